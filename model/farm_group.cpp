@@ -1,0 +1,42 @@
+#include "farm_group.h"
+
+#include "extended.h"
+#include "state.h"
+
+namespace model {
+
+std::int32_t ZK(std::int32_t FGroup) {
+  std::int32_t r = 480;
+  if (FGroup == 1) r = ZKTable[0];
+  if (FGroup == 4) r = ZKTable[1];
+  if (FGroup == 7) r = ZKTable[2];
+  if (FGroup < 15) return r;
+  return ZKTable[static_cast<std::size_t>(FGroup / 5)];
+}
+
+double CrystPrice(std::int32_t FGr, double CrZe) {
+  const std::int32_t g = FGr >= 30 ? FGr : 30;
+  const Extended q = static_cast<Extended>(ZK(g)) / 22;
+  const Extended p = q * CrZe;
+  return static_cast<double>(p);
+}
+
+std::int32_t FarmGroupFor(std::int32_t CharLevel) {
+  if (CharLevel < 7) return 4;
+  if (CharLevel < 15) return 7;
+  return CharLevel - CharLevel % 5;
+}
+
+std::int32_t FarmGroupTop(std::int32_t FarmGroup) {
+  if (FarmGroup == 4) return 6;
+  if (FarmGroup == 7) return 14;
+  return FarmGroup + 4;
+}
+
+void ApplyCharLevel(CalcState& s, std::int32_t L) {
+  s.CharLevel = L;
+  s.FarmGroup = FarmGroupFor(L);
+  s.CrystRate = CrystPrice(s.FarmGroup, kCrystRateFactor);
+}
+
+}  // namespace model

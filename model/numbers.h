@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "extended.h"
+
+namespace model {
+
+// Nearest whole amount, ties to even (2.5 gives 2, 3.5 gives 4).
+std::int64_t Round(Extended x);
+
+// Whole amount toward zero.
+std::int64_t Trunc(Extended x);
+
+// Smallest whole amount not below X.
+std::int64_t Ceil64(Extended X);
+
+// Round(x + 1e-9): the rounding of the price formulas, which takes halves up.
+std::int64_t RoundUpHalf(Extended x);
+
+// S with Chr between groups of three characters counted from the right; a text of
+// four characters or fewer stays as it is. Signs are ordinary characters here.
+std::string AddSep(std::string_view S, char Chr);
+
+// Plain decimal text of a whole amount: a minus sign when negative, no grouping.
+std::string Decimal(std::int64_t v);
+
+// Reads a typed whole number: leading spaces, one optional sign, then decimal
+// digits to the end of the text. Anything else, an empty text or a value outside
+// the target width gives nothing.
+std::optional<std::int64_t> StrToInt64(std::string_view text);
+std::optional<std::int32_t> StrToInt32(std::string_view text);
+
+// The text without any space character.
+std::string RemoveSpaces(std::string_view text);
+
+}  // namespace model
