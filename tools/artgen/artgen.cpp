@@ -6,7 +6,6 @@
 // numbers, no fonts (their rendering differs between machines).
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
@@ -188,7 +187,7 @@ void gem(QPainter &p, const QTransform &t, const QColor &base, qreal lw)
         int shade;
     };
     const Facet facets[] = {
-        {{L, TL, ML}, 150},   {{TL, T, ML}, 175},  {{T, MR, ML}, 135},  {{T, TR, MR}, 165},
+        {{L, TL, ML}, 135},   {{TL, T, ML}, 150},  {{T, MR, ML}, 122},  {{T, TR, MR}, 142},
         {{TR, R, MR}, 110},   {{L, ML, B}, 115},   {{ML, MR, B}, 90},   {{MR, R, B}, 65},
     };
     p.setPen(QPen(base.darker(260), lw * 0.45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -225,11 +224,15 @@ void forbid(QPainter &p)
 
 void hoofPrint(QPainter &p, qreal cx, qreal cy, qreal s, qreal angle)
 {
+    // A cloven track: two pointed halves with the dewclaw marks behind, so it
+    // cannot be mistaken for beans or a paw.
     QPainterPath half;
-    half.moveTo(-0.07, -0.62);
-    half.cubicTo(-0.6, -0.6, -0.72, 0.5, -0.2, 0.6);
-    half.cubicTo(-0.1, 0.62, -0.07, 0.5, -0.07, 0.3);
+    half.moveTo(-0.07, -0.78);
+    half.cubicTo(-0.34, -0.6, -0.56, 0.05, -0.48, 0.36);
+    half.cubicTo(-0.42, 0.62, -0.12, 0.64, -0.07, 0.4);
+    half.cubicTo(-0.03, 0.1, -0.02, -0.35, -0.07, -0.78);
     half.closeSubpath();
+    half = half.united(ellipse(-0.3, 0.8, 0.11, 0.08));
     QTransform mirror;
     mirror.scale(-1, 1);
     QPainterPath both = half.united(mirror.map(half));
@@ -328,19 +331,29 @@ void sym(QPainter &p, int id)
         fill(p, moved(heart(), 0, -0.02, 0.7), kRed);
         break;
     }
-    case 4: { // a big belly with a belt
-        QPainterPath belly = ellipse(0, 0.05, 0.78, 0.74);
-        fill(p, belly, ink(QColor(240, 190, 150)));
+    case 4: { // a round fellow with a big belly
+        const Ink skin = ink(QColor(240, 190, 150));
+        fill(p, ellipse(-0.3, 0.84, 0.17, 0.1), kWood);
+        fill(p, ellipse(0.3, 0.84, 0.17, 0.1), kWood);
+        fill(p, ellipse(-0.66, 0.12, 0.14, 0.24), skin);
+        fill(p, ellipse(0.66, 0.12, 0.14, 0.24), skin);
+        QPainterPath belly = ellipse(0, 0.24, 0.64, 0.6);
+        fill(p, belly, skin);
         p.save();
         p.setClipPath(belly);
-        fill(p, rrect(-1, 0.38, 2, 0.26, 0), kWood);
+        fill(p, rrect(-1, 0.5, 2, 0.2, 0), kWood);
         p.restore();
-        fill(p, rrect(-0.14, 0.36, 0.28, 0.3, 0.05), kGold);
-        p.setPen(QPen(QColor(150, 90, 70), 0.05, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(kOutline, gLine));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(-0.1, -0.05, 0.2, 0.16), 200 * 16, 140 * 16);
-        p.drawArc(QRectF(-0.6, -0.6, 1.2, 1.2), 120 * 16, 40 * 16);
-        glint(p, -0.35, -0.35, 0.3, 160);
+        p.drawPath(belly);
+        fill(p, rrect(-0.12, 0.48, 0.24, 0.24, 0.04), kGold, gLine * 0.8);
+        fill(p, ellipse(0, -0.56, 0.28, 0.26), skin);
+        dot(p, -0.1, -0.6, 0.04, kOutline);
+        dot(p, 0.1, -0.6, 0.04, kOutline);
+        p.setPen(QPen(QColor(150, 80, 60), 0.045, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(-0.1, -0.56, 0.2, 0.14), 200 * 16, 140 * 16);
+        p.drawArc(QRectF(-0.07, 0.14, 0.14, 0.12), 200 * 16, 140 * 16);
+        glint(p, -0.28, 0.0, 0.26, 150);
         break;
     }
     case 5: { // a wide glade with a big tree
@@ -365,8 +378,8 @@ void sym(QPainter &p, int id)
         break;
     }
     case 7: // two hooves
-        hoofPrint(p, -0.36, 0.28, 0.6, -15);
-        hoofPrint(p, 0.38, -0.3, 0.6, 15);
+        hoofPrint(p, -0.36, 0.22, 0.62, -12);
+        hoofPrint(p, 0.36, -0.2, 0.62, 12);
         break;
     case 8: { // a chest with a false bottom hiding a coin
         fill(p, rrect(-0.7, -0.62, 1.4, 1.3, 0.1), kWood);
@@ -449,9 +462,9 @@ void sym(QPainter &p, int id)
     }
     case 14: // a crystal and its copy
         p.setOpacity(0.75);
-        gemAt(p, -0.28, -0.2, 0.45, QColor(120, 150, 230));
+        gemAt(p, -0.3, -0.3, 0.52, QColor(120, 150, 230));
         p.setOpacity(1);
-        gemAt(p, 0.22, 0.05, 0.5, QColor(70, 110, 240));
+        gemAt(p, 0.25, -0.02, 0.6, QColor(70, 110, 240));
         break;
     case 15: { // a short paw
         QPainterPath paw = ellipse(0, 0.28, 0.42, 0.34);
@@ -801,9 +814,9 @@ void sym(QPainter &p, int id)
         break;
     }
     case 37: // three hooves
-        hoofPrint(p, -0.42, 0.34, 0.48, -12);
-        hoofPrint(p, 0.42, 0.34, 0.48, 12);
-        hoofPrint(p, 0, -0.4, 0.48, 0);
+        hoofPrint(p, -0.44, 0.3, 0.46, -10);
+        hoofPrint(p, 0.44, 0.3, 0.46, 10);
+        hoofPrint(p, 0, -0.36, 0.46, 0);
         break;
     case 38: { // devil's horns above a flame
         for (int side : {-1, 1}) {
@@ -976,7 +989,7 @@ QImage pendant(int id)
 
     p.save();
     p.translate(kBodyCentre);
-    p.scale(37, 37);
+    p.scale(40, 40);
     gLine = 0.07;
     sym(p, id);
     p.restore();
@@ -1250,7 +1263,7 @@ QImage crystalSmall()
     // Fewer, larger facets than the big crystal so the shape survives 18 px.
     const QPointF L(1, 6.5), TL(5, 2), TR(13, 2), R(17, 6.5), B(9, 17), M(9, 6.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(base.lighter(165));
+    p.setBrush(base.lighter(135));
     p.drawPolygon(QPolygonF({L, TL, TR, R}));
     p.setBrush(base.lighter(115));
     p.drawPolygon(QPolygonF({L, M, B}));
@@ -1313,7 +1326,8 @@ bool save(const QImage &img, const QString &dir, const QString &name)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    // No QGuiApplication: painting on a QImage needs none, so the tool runs
+    // on a machine without a display.
     if (argc != 2) {
         std::fprintf(stderr, "usage: artgen <assets-dir>\n");
         return 2;
