@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "out_buffer.h"
+
+namespace prices {
+
+// The whole program but for its streams: reads the arguments (without the
+// program name), writes the output into `out` and returns the exit status. On a
+// bad argument nothing is written to `out`, `error` receives the one line (with
+// its newline) meant for standard error, and the status is 2.
+int RunPrices(std::span<const std::string_view> args, OutBuffer& out, std::string& error);
+
+}  // namespace prices

@@ -1,0 +1,71 @@
+#include "records.h"
+
+#include "csv_writer.h"
+#include "json_writer.h"
+#include "model/catalogue.h"
+#include "table_writer.h"
+
+namespace prices {
+
+void PutPriceRow(const PriceRow& r, RecordSink& sink) {
+  sink.Int(r.pendant);
+  sink.Text(model::PendStats[static_cast<std::size_t>(r.pendant)].PendName);
+  sink.Int(r.level);
+  sink.Int(r.resales);
+  sink.Int(r.charLevel);
+  sink.Int(r.farmGroup);
+  sink.Int(r.rate);
+  sink.Int(r.guild);
+  sink.Int(r.bag);
+  sink.Int(r.law ? 1 : 0);
+  sink.Int(r.currency);
+  sink.Number(r.taxPercent);
+  sink.Int(r.minCrys);
+  sink.Int(r.maxCrys);
+  sink.Int(r.minGold);
+  sink.Int(r.maxGold);
+  sink.Int(r.shopPrice);
+  sink.Int(r.nextUpPrice);
+  sink.Int(r.salePrice);
+  sink.Int(r.saleTax);
+  sink.Int(r.income);
+  sink.EndRecord();
+}
+
+void PutPendant(int index, RecordSink& sink) {
+  const auto& p = model::PendStats[static_cast<std::size_t>(index)];
+  sink.Int(index);
+  sink.Text(p.PendName);
+  sink.Int(p.BasicPrice);
+  sink.Int(p.OverPrice);
+  sink.Int(p.LastLevel);
+  sink.Int(p.Overlevel);
+  sink.EndRecord();
+}
+
+void WriteRecords(Format format, std::span<const std::string_view> keys,
+                  const RecordSource& source, OutBuffer& out) {
+  switch (format) {
+    case Format::Csv: {
+      CsvWriter csv(keys, out);
+      source(csv);
+      return;
+    }
+    case Format::Json: {
+      JsonWriter json(out);
+      json.Begin(keys);
+      source(json);
+      json.End();
+      return;
+    }
+    case Format::Table: {
+      TableLayout layout(keys);
+      source(layout);
+      TableWriter table(layout, out);
+      source(table);
+      return;
+    }
+  }
+}
+
+}  // namespace prices

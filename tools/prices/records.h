@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "options.h"
+#include "out_buffer.h"
+#include "row.h"
+
+namespace prices {
+
+// Receives the fields of one record after another, in the order of the keys the
+// writer was made with; the formats differ only in how they spell them.
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  virtual void Int(std::int64_t v) = 0;
+  virtual void Number(double v) = 0;
+  virtual void Text(std::string_view v) = 0;
+  virtual void EndRecord() = 0;
+};
+
+inline constexpr std::array<std::string_view, 21> kPriceKeys{
+    "pendant",   "name",     "level",      "resales",    "char_level",    "farm_group",
+    "rate",      "guild",    "bag",        "law",        "currency",      "tax_percent",
+    "min_crys",  "max_crys", "min_gold",   "max_gold",   "shop_price",    "next_up_price",
+    "sale_price", "sale_tax", "income"};
+
+inline constexpr std::array<std::string_view, 6> kPendantKeys{
+    "index", "name", "BasicPrice", "OverPrice", "LastLevel", "Overlevel"};
+
+// The fields of a row in the order of kPriceKeys.
+void PutPriceRow(const PriceRow& row, RecordSink& sink);
+
+// The fields of catalogue row `index` in the order of kPendantKeys.
+void PutPendant(int index, RecordSink& sink);
+
+// Sends every record to the sink it is given. The table format calls it twice:
+// once to measure the columns and once to print them.
+using RecordSource = std::function<void(RecordSink&)>;
+
+void WriteRecords(Format format, std::span<const std::string_view> keys,
+                  const RecordSource& source, OutBuffer& out);
+
+}  // namespace prices
