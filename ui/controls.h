@@ -1,0 +1,112 @@
+#pragma once
+
+// The few control kinds the window needs beyond what Qt Widgets offers as is.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSpinBox>
+#include <QStringList>
+#include <QWidget>
+
+// A label that reports clicks, and optionally sizes itself to its caption.
+class Label : public QLabel {
+  Q_OBJECT
+ public:
+  Label(QWidget* parent, const QString& name, bool autoSize);
+  // Sets the text and, for a self-sizing label, its size to fit it.
+  void setCaption(const QString& text);
+
+ signals:
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  bool autoSize_;
+};
+
+// Pictures taken by index from an ordered list of resource names. A picture
+// is decoded only when it is first shown.
+class ImageList {
+ public:
+  explicit ImageList(QStringList names) : names_(std::move(names)) {}
+  int count() const { return static_cast<int>(names_.size()); }
+  const QString& name(int i) const { return names_.at(i); }
+
+ private:
+  QStringList names_;
+};
+
+// A picture scaled proportionally into its box, decoded on first paint.
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  PictureBox(QWidget* parent, const QString& name, const QString& picture);
+  void setPicture(const QString& picture);
+  const QString& picture() const { return picture_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  QString picture_;
+  QPixmap pixmap_;  // empty until first painted
+};
+
+// The level selector: the number can be stepped, not typed; a click on the
+// number field (not on the arrows) is reported.
+class LevelSpinBox : public QSpinBox {
+  Q_OBJECT
+ public:
+  LevelSpinBox(QWidget* parent, const QString& name);
+
+ signals:
+  void fieldClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+// The sale price: only digits can be typed, a paste is taken as it is, and every
+// released key is reported.
+class PriceEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  PriceEdit(QWidget* parent, const QString& name);
+
+ signals:
+  void keyReleased();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+};
+
+// A drop-down list with an edit field that reports when its list has closed,
+// after the choice made in the list has been applied.
+class DropDown : public QComboBox {
+  Q_OBJECT
+ public:
+  DropDown(QWidget* parent, const QString& name);
+  void hidePopup() override;
+  // Typing into the edit field opens the list.
+  void setDropDownOnTyping(bool on) { dropDownOnTyping_ = on; }
+
+ signals:
+  void closedUp();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  bool dropDownOnTyping_ = false;
+};

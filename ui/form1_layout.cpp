@@ -1,0 +1,298 @@
+// The window's controls: places, sizes, fonts, colours, design-time texts and
+// hints, in creation order (later pictures and labels are drawn over earlier
+// ones; buttons, lists, edits, the check box and the link lie above them all).
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "fonts.h"
+#include "form1.h"
+#include "hints.h"
+#include "model/catalogue.h"
+#include "texts.h"
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kMaroon(128, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+QStringList Pictures(const char* folder, int count, int width) {
+  QStringList names;
+  for (int i = 0; i < count; ++i)
+    names << QStringLiteral(":/%1/%2.png").arg(QLatin1String(folder)).arg(i, width, 10, QLatin1Char('0'));
+  return names;
+}
+
+void SetTextColor(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::ButtonText, color);
+  p.setColor(QPalette::Text, color);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<Prompter> prompter_, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      prompter(prompter_ ? std::move(prompter_) : std::make_unique<QtPrompter>(this)),
+      ilMain(Pictures("pendants", model::kPendantCount, 2)),
+      ilGuild(Pictures("guilds", 3, 1)),
+      ilBags(Pictures("bags", 3, 1)) {
+  InstallHints();
+  EnsureTahoma();
+
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(texts::kTitle);
+  setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
+  setFixedSize(634, 318);
+  setFont(TahomaFont(11));
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  SetTextColor(this, kBlack);
+
+  CreateControls();
+  ConnectHandlers();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+Label* TForm1::NewLabel(const char* name, QRect geometry, const QString& text, const QFont& font,
+                        const QColor& color, bool autoSize) {
+  auto* label = new Label(this, QString::fromLatin1(name), autoSize);
+  label->setFont(font);
+  SetTextColor(label, color);
+  label->setGeometry(geometry);
+  label->setCaption(text);
+  return label;
+}
+
+void TForm1::CreateControls() {
+  const QFont fixed13 = FixedFont(13);
+
+  imPend = new PictureBox(this, QStringLiteral("imPend"), ilMain.name(0));
+  imPend->setGeometry(8, 35, 180, 180);
+  imPend->setToolTip(QStringLiteral("Цена в лавке: 3 кри/зел"));
+
+  lbPendName = NewLabel("lbPendName", {8, 9, 366, 19}, QStringLiteral("Нубайчик (ур.1)  ПП: 10"),
+                        TahomaFont(16, true), kMaroon, false);
+  lbPendName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  lbPendName->setToolTip(texts::kPendNameHint);
+
+  lbLevel = NewLabel("lbLevel", {379, 11, 98, 16}, texts::kLevelCaption, TahomaFont(13), kBlue, true);
+
+  lbTax = NewLabel("lbTax", {227, 284, 114, 19}, QStringLiteral("Налог    10 %"),
+                   TahomaFont(16, true), kRed, true);
+  lbTax->setToolTip(texts::kTaxHint);
+
+  imGuild = new PictureBox(this, QStringLiteral("imGuild"), ilGuild.name(0));
+  imGuild->setGeometry(380, 35, 60, 60);
+  imGuild->setToolTip(texts::kGuilds[0]);
+
+  imBag = new PictureBox(this, QStringLiteral("imBag"), ilBags.name(0));
+  imBag->setGeometry(194, 35, 180, 180);
+  imBag->setToolTip(texts::kBags[0]);
+
+  imGold = new PictureBox(this, QStringLiteral("imGold"), QStringLiteral(":/coins/gold.png"));
+  imGold->setGeometry(380, 91, 65, 65);
+  imGold->setToolTip(texts::kGoldHint);
+
+  lbMinGold = NewLabel("lbMinGold", {451, 99, 36, 16}, texts::kNoPrice, fixed13, kBlack, true);
+
+  imCrys = new PictureBox(this, QStringLiteral("imCrys"), QStringLiteral(":/coins/crystal.png"));
+  imCrys->setGeometry(380, 150, 65, 65);
+  imCrys->setToolTip(texts::kCrysHint);
+
+  lbMinCrys = NewLabel("lbMinCrys", {451, 165, 73, 16}, QStringLiteral("Минимум:  1"), fixed13, kBlack, true);
+  lbMaxGold = NewLabel("lbMaxGold", {451, 127, 40, 16}, QStringLiteral("          "), fixed13, kBlack, true);
+  lbMaxCrys = NewLabel("lbMaxCrys", {450, 190, 74, 16}, QStringLiteral("Максимум: 3"), fixed13, kBlack, true);
+
+  imCryst_s = new PictureBox(this, QStringLiteral("imCryst_s"), QStringLiteral(":/icons/crystal_s.png"));
+  imCryst_s->setGeometry(483, 252, 18, 18);
+  imCryst_s->setToolTip(texts::kToGoldHint);
+
+  imGold_S = new PictureBox(this, QStringLiteral("imGold_S"), QStringLiteral(":/icons/gold_s.png"));
+  imGold_S->setGeometry(483, 252, 18, 18);
+  imGold_S->setToolTip(texts::kToCrystalsHint);
+  imGold_S->hide();
+
+  lbSellTax = NewLabel("lbSellTax", {380, 296, 138, 16}, QStringLiteral("Вы заплатили налог:  1"),
+                       fixed13, kBlack, true);
+  lbIncome = NewLabel("lbIncome", {380, 276, 139, 16}, QStringLiteral("Вы получили:             0"),
+                      fixed13, kBlack, true);
+
+  lbMaxLevel = NewLabel("lbMaxLevel", {563, 14, 18, 13}, QStringLiteral("1"), TahomaFont(11), kBlue, false);
+  lbMaxLevel->setAlignment(Qt::AlignCenter);
+
+  lbGuild = NewLabel("lbGuild", {451, 41, 130, 19}, texts::kGuilds[0], TahomaFont(16, true), kMaroon, true);
+
+  lbReSell = NewLabel("lbReSell", {127, 157, 52, 52}, QStringLiteral("10"), TahomaFont(19, true), kWhite, false);
+  lbReSell->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  lbReSell->setToolTip(texts::kReSellHint);
+
+  lbFG = NewLabel("lbFG", {451, 66, 70, 19}, QStringLiteral("ФГ: 4 - 6"), TahomaFont(16, true), kGreen, true);
+  lbFG->setToolTip(texts::kFarmGroupHint);
+
+  lbCrystPrice = NewLabel("lbCrystPrice", {26, 255, 43, 16}, QStringLiteral(" = 785"),
+                          TahomaFont(13, true), kGreen, true);
+  lbCrystPrice->setToolTip(texts::kRateHint);
+
+  imG = new PictureBox(this, QStringLiteral("imG"), QStringLiteral(":/icons/gold_s.png"));
+  imG->setGeometry(71, 254, 18, 18);
+  imG->setToolTip(texts::kRateHint);
+
+  imC = new PictureBox(this, QStringLiteral("imC"), QStringLiteral(":/icons/crystal_s.png"));
+  imC->setGeometry(8, 254, 18, 18);
+
+  // Drawn in the face colour: kept up to date but not meant to stand out.
+  lbDuckPrice = NewLabel("lbDuckPrice", {451, 150, 86, 16}, QStringLiteral("В лавку:    589"), fixed13,
+                         palette().color(QPalette::Button), true);
+
+  bCalc = new QPushButton(texts::kCalc, this);
+  bCalc->setObjectName(QStringLiteral("bCalc"));
+  bCalc->setGeometry(509, 250, 68, 24);
+  bCalc->setToolTip(texts::kCalcHint);
+  bCalc->setDefault(true);
+
+  cbMain = new DropDown(this, QStringLiteral("cbMain"));
+  cbMain->setGeometry(8, 9, 366, 24);
+  cbMain->setFont(TahomaFont(13));
+  SetTextColor(cbMain, kBlack);
+  for (const auto& row : model::PendStats)
+    cbMain->addItem(QString::fromUtf8(row.PendName.data(), static_cast<qsizetype>(row.PendName.size())));
+  cbMain->setCurrentIndex(0);
+  cbMain->completer()->setCompletionMode(QCompleter::InlineCompletion);
+  cbMain->setMaxVisibleItems(20);
+  cbMain->hide();
+
+  seLevel = new LevelSpinBox(this, QStringLiteral("seLevel"));
+  seLevel->setGeometry(479, 10, 45, 22);
+  seLevel->setRange(1, 1);
+  seLevel->setValue(1);
+  seLevel->setEnabled(false);
+
+  cbLaw = new QCheckBox(texts::kLaw, this);
+  cbLaw->setObjectName(QStringLiteral("cbLaw"));
+  cbLaw->setGeometry(8, 281, 180, 29);
+  // The caption must fit its 180 px beside the box; the substitute Tahoma runs
+  // a little wider than the original, so the gap and the letters are tightened.
+  QFont lawFont = TahomaFont(13, true);
+  lawFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
+  cbLaw->setFont(lawFont);
+  cbLaw->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+  cbLaw->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
+  cbLaw->setChecked(true);
+  cbLaw->setToolTip(texts::kLawDesignHint);
+
+  bMax = new QPushButton(texts::kMax, this);
+  bMax->setObjectName(QStringLiteral("bMax"));
+  bMax->setGeometry(528, 9, 33, 24);
+  bMax->setFont(TahomaFont(11));
+  SetTextColor(bMax, kBlue);
+  bMax->setToolTip(texts::kMaxHint);
+
+  leSellPrice = new PriceEdit(this, QStringLiteral("leSellPrice"));
+  leSellPrice->setGeometry(380, 250, 97, 24);
+  leSellPrice->setFont(TahomaFont(13));
+  leSellPrice->setText(QStringLiteral("1"));
+  leSellPriceLabel = NewLabel("leSellPriceLabel", {380, 250 - 2 - 16, 86, 16}, texts::kSellPriceCaption,
+                              TahomaFont(13), kBlue, false);
+
+  bChange = new QPushButton(texts::kChange, this);
+  bChange->setObjectName(QStringLiteral("bChange"));
+  bChange->setGeometry(52, 215, 90, 24);
+
+  cbRestype = new DropDown(this, QStringLiteral("cbRestype"));
+  cbRestype->setGeometry(196, 250, 178, 24);
+  cbRestype->setFont(TahomaFont(13));
+  cbRestype->addItems({texts::kSellForCrystals, texts::kSellForGold});
+  cbRestype->setCurrentIndex(0);
+  cbRestype->setCompleter(nullptr);
+  cbRestype->setDropDownOnTyping(true);
+  cbRestype->setFocusPolicy(Qt::ClickFocus);
+  cbRestype->setEnabled(false);
+
+  llBP = NewLabel("llBP", {230, 222, 111, 17}, QString(), TahomaFont(11), kBlue, true);
+  const QString address = QStringLiteral("https://") + WikiHost() + texts::kLinkPath;
+  llBP->setCaption(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
+                       .arg(address.toHtmlEscaped(), texts::kLinkText));
+  llBP->setTextFormat(Qt::RichText);
+  llBP->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  llBP->setOpenExternalLinks(false);
+  llBP->setFocusPolicy(Qt::StrongFocus);
+
+  pmMin = new QMenu(this);
+  pmMin->setObjectName(QStringLiteral("pmMin"));
+  MenuItem1 = pmMin->addAction(texts::kCopy);
+  MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+  pmMin->setDefaultAction(MenuItem1);  // drawn bold
+
+  setTabOrder(bCalc, cbMain);
+  setTabOrder(cbMain, seLevel);
+  setTabOrder(seLevel, cbLaw);
+  setTabOrder(cbLaw, bMax);
+  setTabOrder(bMax, leSellPrice);
+  setTabOrder(leSellPrice, bChange);
+  setTabOrder(bChange, llBP);
+}
+
+void TForm1::ConnectHandlers() {
+  connect(imPend, &PictureBox::clicked, this, &TForm1::lbPendNameClick);
+  connect(lbPendName, &Label::clicked, this, &TForm1::lbPendNameClick);
+  connect(bChange, &QPushButton::clicked, this, &TForm1::lbPendNameClick);
+  connect(cbMain, &DropDown::closedUp, this, &TForm1::cbMainCloseUp);
+  connect(seLevel, &QSpinBox::valueChanged, this, &TForm1::seLevelChange);
+  connect(seLevel, &LevelSpinBox::fieldClicked, this, &TForm1::seLevelClick);
+  connect(bMax, &QPushButton::clicked, this, &TForm1::bMaxClick);
+  connect(lbReSell, &Label::clicked, this, &TForm1::lbReSellClick);
+  connect(lbFG, &Label::clicked, this, &TForm1::lbFGClick);
+  connect(lbCrystPrice, &Label::doubleClicked, this, &TForm1::lbCrystPriceDblClick);
+  connect(imGuild, &PictureBox::clicked, this, &TForm1::imGuildClick);
+  connect(lbGuild, &Label::clicked, this, &TForm1::imGuildClick);
+  connect(imBag, &PictureBox::clicked, this, &TForm1::imBagClick);
+  connect(cbLaw, &QCheckBox::clicked, this, &TForm1::cbLawClick);
+  for (PictureBox* currency : {imGold, imCrys, imCryst_s, imGold_S})
+    connect(currency, &PictureBox::clicked, this, [this, currency] { imCryst_sClick(currency); });
+  connect(cbRestype, &DropDown::closedUp, this, &TForm1::cbRestypeCloseUp);
+  connect(leSellPrice, &PriceEdit::keyReleased, this, &TForm1::leSellPriceKeyUp);
+  connect(bCalc, &QPushButton::clicked, this, &TForm1::bCalcClick);
+  connect(llBP, &QLabel::linkActivated, this, &TForm1::llBPLinkClick);
+  connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+
+  for (Label* price : {lbMinGold, lbMaxGold, lbMinCrys, lbMaxCrys, lbSellTax, lbIncome}) {
+    price->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(price, &QWidget::customContextMenuRequested, this, [this, price](const QPoint& at) {
+      pmMinComponent = price;
+      pmMin->popup(price->mapToGlobal(at));
+    });
+  }
+
+  // A plain window has no default button of its own: Enter anywhere in it
+  // clicks the calculate button while that is shown.
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), this);
+    enter->setContext(Qt::WindowShortcut);
+    connect(enter, &QShortcut::activated, this, [this] {
+      if (bCalc->isVisibleTo(this)) bCalc->click();
+    });
+  }
+}
+
+QString TForm1::WikiHost() { return QStringLiteral(MERTSALIN_WIKI_HOST); }
