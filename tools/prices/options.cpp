@@ -77,24 +77,24 @@ constexpr std::string_view kOptionList =
 // a long value cut at a character boundary.
 std::string Quoted(std::string_view value) {
   constexpr std::size_t kLongest = 80;
+  std::size_t cut = value.size();
+  if (cut > kLongest) {
+    cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+  }
   std::string out = "'";
-  std::size_t i = 0;
-  for (; i < value.size() && i < kLongest; ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
+  for (const char ch : value.substr(0, cut)) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c < 0x20 || c == 0x7f) {
       static constexpr char kHex[] = "0123456789abcdef";
       out += "\\x";
       out += kHex[c >> 4];
       out += kHex[c & 15];
     } else {
-      out += static_cast<char>(c);
+      out += ch;
     }
   }
-  if (i < value.size()) {
-    while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
-    if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
-    out += "...";
-  }
+  if (cut < value.size()) out += "...";
   out += "'";
   return out;
 }

@@ -1,0 +1,51 @@
+#include "run_prices.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string_view>
+
+#include "cli.h"
+#include "out_buffer.h"
+
+namespace prices_test {
+
+Run RunWith(const std::vector<std::string>& args) {
+  std::vector<std::string_view> views(args.begin(), args.end());
+  prices::OutBuffer out;
+  std::string err;
+  const int status = prices::RunPrices(views, out, err);
+  return {status, out.Text(), err};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+Csv ParseCsv(const std::string& text) {
+  Csv csv;
+  const auto lines = Lines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::vector<std::string> fields;
+    std::istringstream in(lines[i]);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    if (i == 0) {
+      for (std::size_t k = 0; k < fields.size(); ++k) csv.column[fields[k]] = k;
+    } else {
+      csv.rows.push_back(fields);
+    }
+  }
+  return csv;
+}
+
+Csv CsvOf(const std::vector<std::string>& args) {
+  const auto run = RunWith(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  return ParseCsv(run.out);
+}
+
+}  // namespace prices_test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace prices_test {
+
+// What one run of the program gave.
+struct Run {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Run RunWith(const std::vector<std::string>& args);
+
+// CSV output split into records of fields (the outputs under test hold no quoted
+// field), with the header turned into a column lookup.
+struct Csv {
+  std::map<std::string, std::size_t> column;
+  std::vector<std::vector<std::string>> rows;
+  const std::string& At(std::size_t row, const std::string& key) const {
+    return rows.at(row).at(column.at(key));
+  }
+  long long Num(std::size_t row, const std::string& key) const { return std::stoll(At(row, key)); }
+};
+
+Csv ParseCsv(const std::string& text);
+
+// Runs the program and reads its CSV; the run must succeed.
+Csv CsvOf(const std::vector<std::string>& args);
+
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace prices_test
