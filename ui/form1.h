@@ -30,8 +30,8 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds the window from its layout and runs FormCreate, which asks the
-  // character level through the prompter before the window is first shown.
+  // Asks the character level through the prompter, builds the window from its
+  // layout and runs FormCreate, all before the window is first shown.
   explicit TForm1(std::unique_ptr<Prompter> prompter = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -40,7 +40,10 @@ class TForm1 : public QWidget {
   // The host of the "other programs" link, set at build time.
   static QString WikiHost();
 
-  void FormCreate();
+  // Start-up: the defaults, the law hint, and the start-up answer to the
+  // character-level question applied as SetFGData applies it.
+  void FormCreate(const QString& charLevelAnswer);
+  // Asks the character level and applies the answer.
   void SetFGData();
   void RefreshPrices();
   void PP0();
@@ -78,6 +81,9 @@ class TForm1 : public QWidget {
   std::optional<QString> AskNumber(const QString& caption, const QString& prompt,
                                    const QString& defaultAnswer, bool fallbackOnFailure);
   void ReportBadNumber();
+  // The two halves of SetFGData: the question, and the rule applied to its answer.
+  QString AskCharLevel();
+  void ApplyCharLevelAnswer(const QString& answer);
 
   model::CalcState s;
   std::unique_ptr<Prompter> prompter;

@@ -13,8 +13,8 @@
 
 #include "fonts.h"
 #include "form1.h"
-#include "hints.h"
 #include "model/catalogue.h"
+#include "style.h"
 #include "texts.h"
 
 namespace {
@@ -51,7 +51,12 @@ TForm1::TForm1(std::unique_ptr<Prompter> prompter_, QWidget* parent)
       ilMain(Pictures("pendants", model::kPendantCount, 2)),
       ilGuild(Pictures("guilds", 3, 1)),
       ilBags(Pictures("bags", 3, 1)) {
-  InstallHints();
+  // The start-up question comes before anything that it does not need, so that
+  // it appears as soon as a bare window's would; its answer is applied once the
+  // window has been built.
+  const QString charLevelAnswer = AskCharLevel();
+
+  InstallWindowStyle();
   EnsureTahoma();
 
   setObjectName(QStringLiteral("Form1"));
@@ -69,7 +74,7 @@ TForm1::TForm1(std::unique_ptr<Prompter> prompter_, QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 
-  FormCreate();
+  FormCreate(charLevelAnswer);
 }
 
 TForm1::~TForm1() = default;
@@ -191,12 +196,10 @@ void TForm1::CreateControls() {
   cbLaw = new QCheckBox(texts::kLaw, this);
   cbLaw->setObjectName(QStringLiteral("cbLaw"));
   cbLaw->setGeometry(8, 281, 180, 29);
-  // The caption must fit its 180 px beside the box; the substitute Tahoma runs
-  // a little wider than the original, so the gap and the letters are tightened.
+  // The caption must fit its 180 px beside the box (the gap is the style's).
   QFont lawFont = TahomaFont(13, true);
   lawFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
   cbLaw->setFont(lawFont);
-  cbLaw->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
   cbLaw->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
   cbLaw->setChecked(true);
   cbLaw->setToolTip(texts::kLawDesignHint);

@@ -12,10 +12,9 @@
 #include "numtext.h"
 #include "texts.h"
 
-void TForm1::FormCreate() {
-  s = model::CalcState{};
+void TForm1::FormCreate(const QString& charLevelAnswer) {
   cbLaw->setToolTip(texts::kLawOnHint);
-  SetFGData();
+  ApplyCharLevelAnswer(charLevelAnswer);
 }
 
 std::optional<QString> TForm1::AskNumber(const QString& caption, const QString& prompt,
@@ -30,10 +29,14 @@ void TForm1::ReportBadNumber() {
   prompter->ErrorBox(texts::kBadNumber + u'"' + QString::fromStdU16String(s.InputText) + u'"');
 }
 
-void TForm1::SetFGData() {
-  const auto answer =
-      AskNumber(texts::kCharLevelCaption, texts::kCharLevelPrompt, Decimal(s.CharLevel), true);
-  const auto level = model::StrToInt32(answer->toStdString());
+void TForm1::SetFGData() { ApplyCharLevelAnswer(AskCharLevel()); }
+
+QString TForm1::AskCharLevel() {
+  return *AskNumber(texts::kCharLevelCaption, texts::kCharLevelPrompt, Decimal(s.CharLevel), true);
+}
+
+void TForm1::ApplyCharLevelAnswer(const QString& answer) {
+  const auto level = model::StrToInt32(answer.toStdString());
   if (!level) {
     ReportBadNumber();
     return;

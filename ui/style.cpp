@@ -1,11 +1,11 @@
-#include "hints.h"
+#include "style.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWidget>
 
-int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+int WindowStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const {
   if (hint == SH_ToolTip_WakeUpDelay) return kHintShowDelayMs;
   if (hint == SH_ToolTip_FallAsleepDelay) return kHintHideDelayMs;
@@ -27,9 +27,15 @@ bool HintTimer::eventFilter(QObject* watched, QEvent* e) {
   return QObject::eventFilter(watched, e);
 }
 
-void InstallHints() {
-  if (!dynamic_cast<HintStyle*>(QApplication::style()))
-    QApplication::setStyle(new HintStyle(QApplication::style()->name()));
+int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                             const QWidget* widget) const {
+  if (metric == PM_CheckBoxLabelSpacing) return kCheckBoxSpacing;
+  return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void InstallWindowStyle() {
+  if (!dynamic_cast<WindowStyle*>(QApplication::style()))
+    QApplication::setStyle(new WindowStyle(QApplication::style()->name()));
   static HintTimer* timer = nullptr;
   if (!timer) {
     timer = new HintTimer(qApp);

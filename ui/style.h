@@ -1,0 +1,35 @@
+#pragma once
+
+// The window's own touches on the platform style: hints appear after 650 ms
+// and disappear after 1800 ms, and the law box keeps its caption close.
+
+#include <QObject>
+#include <QProxyStyle>
+
+inline constexpr int kHintShowDelayMs = 650;
+inline constexpr int kHintHideDelayMs = 1800;
+
+// The gap between a check box and its caption: the substitute Tahoma runs a
+// little wider than the original, and the law caption must fit its 180 px.
+inline constexpr int kCheckBoxSpacing = 3;
+
+class WindowStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override;
+};
+
+// Shows a widget's hint for the hide delay when the toolkit asks for it.
+class HintTimer : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+// Installs the style and the hint timing on the application.
+void InstallWindowStyle();
