@@ -27,5 +27,8 @@ QFont FixedFont(int pixelSize) {
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
   font.setPixelSize(pixelSize);
+  // Narrowed so that the longest figures (eleven-digit gold amounts at the
+  // highest crystal rate) still end inside the window.
+  font.setStretch(80);
   return font;
 }

@@ -11,7 +11,7 @@ inline constexpr int kHintHideDelayMs = 1800;
 
 // The gap between a check box and its caption: the substitute Tahoma runs a
 // little wider than the original, and the law caption must fit its 180 px.
-inline constexpr int kCheckBoxSpacing = 3;
+inline constexpr int kCheckBoxSpacing = 2;
 
 class WindowStyle : public QProxyStyle {
  public:

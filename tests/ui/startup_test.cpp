@@ -29,6 +29,9 @@ class StartupTest : public QObject {
   void controlsSitAtTheirPlaces_data();
   void controlsSitAtTheirPlaces();
   void goldIconFollowsTheRate();
+  void fixedControlsHoldTheirLongestTexts_data();
+  void fixedControlsHoldTheirLongestTexts();
+  void widestFiguresStayInsideTheWindow();
   void noResalesLeftReducesTheWindow();
 };
 
@@ -260,6 +263,50 @@ void StartupTest::goldIconFollowsTheRate() {
   QCOMPARE(w.text("lbCrystPrice"), QStringLiteral(" = 9 999 999"));
   QCOMPARE(w.find("imG")->x(), rate->x() + rate->width() + 1);
   QVERIFY(w.find("imG")->x() > narrow);
+}
+
+void StartupTest::fixedControlsHoldTheirLongestTexts_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("longest title") << "lbPendName" << "Красная диаволица (ур.100)  ПП: 10";
+  QTest::newRow("highest level of all") << "lbMaxLevel" << "100";
+  QTest::newRow("most resales") << "lbReSell" << "10";
+  QTest::newRow("sale price caption") << "leSellPriceLabel" << "Цена продажи";
+  QTest::newRow("law box with its caption") << "cbLaw" << "Закон о нулевом налоге";
+  QTest::newRow("calculate") << "bCalc" << "Расcчитать";
+  QTest::newRow("max") << "bMax" << "Max";
+  QTest::newRow("change pendant") << "bChange" << "Сменить кулон";
+}
+
+void StartupTest::fixedControlsHoldTheirLongestTexts() {
+  QFETCH(QString, control);
+  QFETCH(QString, text);
+  Window w;
+  QWidget* widget = w.find(control.toLatin1().constData());
+  const QFontMetrics metrics(widget->font());
+  int needed = metrics.horizontalAdvance(text);
+  if (qobject_cast<QCheckBox*>(widget)) needed = widget->sizeHint().width();
+  if (qobject_cast<QPushButton*>(widget)) needed += 4;  // the button's frame
+  QVERIFY2(needed <= widget->width(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(widget->width())));
+}
+
+void StartupTest::widestFiguresStayInsideTheWindow() {
+  // The two-tier pendant at its top level, sold for gold at the highest rate,
+  // has the longest figures the window can show.
+  Window w([](FakePrompter& p) {
+    p.answer(QStringLiteral("79"));
+    p.answer(QStringLiteral("9999999"));
+  });
+  w.find<QComboBox>("cbMain")->setCurrentIndex(17);
+  w.form->cbMainCloseUp();
+  w.form->bMaxClick();
+  w.form->lbCrystPriceDblClick();
+  w.form->imCryst_sClick(w.find("imGold"));
+  QCOMPARE(w.form->state().PendLevel, 100);
+  const QRect client = w.form->rect();
+  for (QLabel* label : w.form->findChildren<QLabel*>())
+    QVERIFY2(client.contains(label->geometry()), qPrintable(label->objectName() + ": " + label->text()));
+  QVERIFY(client.contains(w.find("imG")->geometry()));
 }
 
 void StartupTest::noResalesLeftReducesTheWindow() {
