@@ -33,7 +33,9 @@ void CsvWriter::EndRecord() {
 }
 
 void PutCsvText(std::string_view v, OutBuffer& out) {
-  if (v.find_first_of(",\"\r\n") == std::string_view::npos) {
+  bool plain = true;
+  for (const char c : v) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+  if (plain) {
     out.Put(v);
     return;
   }
