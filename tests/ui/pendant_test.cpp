@@ -1,0 +1,256 @@
+// Choosing the pendant and its level: the list over the title, "Max", the
+// selector's arrows and its level dialog.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "window_steps.h"
+
+using namespace steps;
+
+class PendantTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void changeOfPendantFitsTheLevel_data();
+  void changeOfPendantFitsTheLevel();
+  void listIsShownOnlyWhileOpen_data();
+  void listIsShownOnlyWhileOpen();
+  void listClosedWithoutChoiceKeepsThePendant();
+  void closingOnTheSamePendantRefreshes();
+  void maxSetsTheTopLevel();
+  void maxAtTheTopLevelStillRefreshes();
+  void maxDoesNothingForSingleLevelPendant();
+  void arrowsStepTheLevel();
+  void levelDialogAnswers_data();
+  void levelDialogAnswers();
+  void levelDialogRejectsText();
+};
+
+void PendantTest::changeOfPendantFitsTheLevel_data() {
+  QTest::addColumn<int>("fromRow");
+  QTest::addColumn<QString>("fromLevel");  // answered in the level dialog; "max" clicks Max
+  QTest::addColumn<int>("toRow");
+  QTest::addColumn<int>("level");
+  QTest::addColumn<int>("maximum");
+  QTest::addColumn<bool>("enabled");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("top level above the new top is lowered to it")
+      << kAntivudot << "max" << kAntimag << 96 << 96 << true << "Антимаг (ур.96)  ПП: 10";
+  QTest::newRow("level below the new top is kept")
+      << kAntimag << "10" << kAntivudot << 10 << 100 << true << "Антивудот (ур.10)  ПП: 10";
+  QTest::newRow("level equal to the new top is kept")
+      << kAntivudot << "96" << kAntimag << 96 << 96 << true << "Антимаг (ур.96)  ПП: 10";
+  QTest::newRow("single-level pendant drops to 1 and locks the selector")
+      << kAntivudot << "40" << kNubaichik << 1 << 1 << false << "Нубайчик (ур.1)  ПП: 10";
+}
+
+void PendantTest::changeOfPendantFitsTheLevel() {
+  QFETCH(int, fromRow);
+  QFETCH(QString, fromLevel);
+  QFETCH(int, toRow);
+  QFETCH(int, level);
+  QFETCH(int, maximum);
+  QFETCH(bool, enabled);
+  QFETCH(QString, title);
+  Window w;
+  w.show();
+  STEP(choosePendant(w, fromRow));
+  if (fromLevel == QLatin1String("max"))
+    QTest::mouseClick(w.find("bMax"), Qt::LeftButton);
+  else
+    answerLevel(w, fromLevel);
+  auto* selector = w.find<QSpinBox>("seLevel");
+  QVERIFY(selector->value() > 1);
+
+  STEP(choosePendant(w, toRow));
+  QCOMPARE(w.form->state().PendLevel, level);
+  QCOMPARE(selector->value(), level);
+  QCOMPARE(selector->maximum(), maximum);
+  QCOMPARE(selector->isEnabled(), enabled);
+  QCOMPARE(w.text("lbMaxLevel"), QString::number(maximum));
+  QCOMPARE(w.text("lbPendName"), title);
+  QCOMPARE(w.find<PictureBox>("imPend")->picture(),
+           QStringLiteral(":/pendants/%1.png").arg(toRow, 2, 10, QLatin1Char('0')));
+  QCOMPARE(w.find<QComboBox>("cbMain")->currentText(), title.left(title.indexOf(u' ')));
+}
+
+void PendantTest::listIsShownOnlyWhileOpen_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::newRow("title") << "lbPendName";
+  QTest::newRow("picture") << "imPend";
+  QTest::newRow("change button") << "bChange";
+}
+
+void PendantTest::listIsShownOnlyWhileOpen() {
+  QFETCH(QString, opener);
+  Window w;
+  w.show();
+  auto* list = w.find<QComboBox>("cbMain");
+  for (int row : {kAntimag, kAntimag, kNubaichik}) {
+    QTest::mouseClick(w.find(opener.toLatin1().constData()), Qt::LeftButton);
+    QVERIFY(list->isVisible());
+    QTRY_VERIFY(list->view()->isVisible());
+    // The list opens on the pendant being priced.
+    QCOMPARE(list->view()->currentIndex().row(), w.form->state().PendIndex);
+    STEP(clickListItem(list, row));
+    QTRY_VERIFY(!list->isVisible());
+    QTRY_COMPARE(w.form->state().PendIndex, row);
+    drainEvents();
+  }
+}
+
+void PendantTest::listClosedWithoutChoiceKeepsThePendant() {
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntimag));
+  answerLevel(w, QStringLiteral("50"));
+  auto* list = w.find<QComboBox>("cbMain");
+  QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
+  QTRY_VERIFY(list->view()->isVisible());
+  // Moving in the list is not a choice.
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  QTest::keyClick(list->view(), Qt::Key_Escape);
+  QTRY_VERIFY(!list->view()->isVisible());
+  QTRY_VERIFY(!list->isVisible());
+  drainEvents();
+  QCOMPARE(w.form->state().PendIndex, kAntimag);
+  QCOMPARE(w.form->state().PendLevel, 50);
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.50)  ПП: 10"));
+  QCOMPARE(list->currentText(), QStringLiteral("Антимаг"));
+}
+
+void PendantTest::closingOnTheSamePendantRefreshes() {
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntivudot));
+  answerLevel(w, QStringLiteral("50"));
+  typePrice(w, QStringLiteral("777"));
+  QCOMPARE(w.text("lbIncome"), QStringLiteral("Вы получили:            0"));
+
+  STEP(choosePendant(w, kAntivudot));
+  QTRY_COMPARE(w.find<QLineEdit>("leSellPrice")->text(), QStringLiteral("300"));
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антивудот (ур.50)  ПП: 10"));
+  QCOMPARE(w.text("lbSellTax"), QStringLiteral("Вы заплатили налог:  30"));
+  QCOMPARE(w.text("lbIncome"), QStringLiteral("Вы получили:             270"));
+}
+
+void PendantTest::maxSetsTheTopLevel() {
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntimag));
+  QCOMPARE(w.find("imPend")->toolTip(), QStringLiteral("Цена следующего улучшения: 15 кри/зел"));
+  QTest::mouseClick(w.find("bMax"), Qt::LeftButton);
+  QCOMPARE(w.find<QSpinBox>("seLevel")->value(), 96);
+  QCOMPARE(w.form->state().PendLevel, 96);
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.96)  ПП: 10"));
+  // At the top level there is no next upgrade to price.
+  QCOMPARE(w.find("imPend")->toolTip(), QString());
+  QCOMPARE(w.text("lbMaxCrys"), QStringLiteral("Максимум: 2925"));
+  QCOMPARE(w.text("lbMaxGold"), QStringLiteral("Максимум: 2 296 125"));
+}
+
+void PendantTest::maxAtTheTopLevelStillRefreshes() {
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntivudot));
+  QTest::mouseClick(w.find("bMax"), Qt::LeftButton);
+  auto* edit = w.find<QLineEdit>("leSellPrice");
+  QCOMPARE(edit->text(), QStringLiteral("1194"));
+  typePrice(w, QStringLiteral("2000"));
+  QCOMPARE(w.text("lbSellTax"), QStringLiteral("Вы заплатили налог: 0"));
+
+  QTest::mouseClick(w.find("bMax"), Qt::LeftButton);
+  QCOMPARE(w.form->state().PendLevel, 100);
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антивудот (ур.100)  ПП: 10"));
+  QCOMPARE(edit->text(), QStringLiteral("1194"));
+  QCOMPARE(w.text("lbSellTax"), QStringLiteral("Вы заплатили налог:  120"));
+  QCOMPARE(w.text("lbIncome"), QStringLiteral("Вы получили:             1074"));
+}
+
+void PendantTest::maxDoesNothingForSingleLevelPendant() {
+  Window w;
+  w.show();
+  typePrice(w, QStringLiteral("2"));
+  QCOMPARE(w.text("lbIncome"), QStringLiteral("Вы получили:            0"));
+  QTest::mouseClick(w.find("bMax"), Qt::LeftButton);
+  QCOMPARE(w.form->state().PendLevel, 1);
+  QCOMPARE(w.find<QSpinBox>("seLevel")->value(), 1);
+  // Not even a refresh: the typed price waits to be calculated.
+  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text(), QStringLiteral("2"));
+  QCOMPARE(w.text("lbIncome"), QStringLiteral("Вы получили:            0"));
+}
+
+void PendantTest::arrowsStepTheLevel() {
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntimag));
+  auto* selector = w.find<QSpinBox>("seLevel");
+  clickLevelArrow(w, QStyle::SC_SpinBoxUp);
+  QCOMPARE(selector->value(), 2);
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.2)  ПП: 10"));
+  QCOMPARE(w.text("lbMaxCrys"), QStringLiteral("Максимум: 30"));
+  clickLevelArrow(w, QStyle::SC_SpinBoxUp);
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.3)  ПП: 10"));
+  clickLevelArrow(w, QStyle::SC_SpinBoxDown);
+  QCOMPARE(w.form->state().PendLevel, 2);
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.2)  ПП: 10"));
+  // A click on an arrow is not a click on the number.
+  QVERIFY(w.prompter->asked.size() == 1);
+}
+
+void PendantTest::levelDialogAnswers_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<int>("level");
+  QTest::addColumn<bool>("refreshed");
+  QTest::newRow("top level accepted") << "96" << 96 << true;
+  QTest::newRow("a level inside accepted") << "7" << 7 << true;
+  QTest::newRow("above the top keeps the level, no refresh") << "97" << 50 << false;
+  QTest::newRow("zero keeps the level, no refresh") << "0" << 50 << false;
+  QTest::newRow("the same level, no refresh") << "50" << 50 << false;
+}
+
+void PendantTest::levelDialogAnswers() {
+  QFETCH(QString, answer);
+  QFETCH(int, level);
+  QFETCH(bool, refreshed);
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntimag));
+  answerLevel(w, QStringLiteral("50"));
+  typePrice(w, QStringLiteral("1"));
+  const QString placeholder = QStringLiteral("Вы получили:            0");
+  QCOMPARE(w.text("lbIncome"), placeholder);
+
+  w.prompter->asked.clear();
+  answerLevel(w, answer);
+  QCOMPARE(w.prompter->asked.size(), 1);
+  QCOMPARE(w.prompter->asked[0].caption, QStringLiteral("Уровень кулона"));
+  QCOMPARE(w.prompter->asked[0].prompt, QStringLiteral("Укажите число от 1 до 96"));
+  QCOMPARE(w.prompter->asked[0].defaultAnswer, QStringLiteral("50"));
+  QVERIFY(w.prompter->errors.isEmpty());
+  QCOMPARE(w.form->state().PendLevel, level);
+  QCOMPARE(w.find<QSpinBox>("seLevel")->value(), level);
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.%1)  ПП: 10").arg(level));
+  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text() == QStringLiteral("1"), !refreshed);
+  QCOMPARE(w.text("lbIncome") == placeholder, !refreshed);
+}
+
+void PendantTest::levelDialogRejectsText() {
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntimag));
+  answerLevel(w, QStringLiteral("12"));
+  typePrice(w, QStringLiteral("1"));
+  answerLevel(w, QStringLiteral("x"));
+  QCOMPARE(w.prompter->errors,
+           QStringList{QStringLiteral("Неверное либо недопустимое числовое значение: \"x\"")});
+  QCOMPARE(w.form->state().PendLevel, 12);
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.12)  ПП: 10"));
+  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text(), QStringLiteral("1"));
+}
+
+QTEST_MAIN(PendantTest)
+#include "pendant_test.moc"

@@ -1,0 +1,116 @@
+#pragma once
+
+// What a user does in the window, step by step, shared by the handler tests:
+// choose in a drop-down list, type a price, open the copy menu on a label.
+// Each step is real input; a step that cannot be done fails the test.
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+
+#include "window_fixture.h"
+
+// Runs a step and stops the test where the step failed.
+#define STEP(call)                              \
+  do {                                          \
+    call;                                       \
+    if (QTest::currentTestFailed()) return;     \
+  } while (false)
+
+namespace steps {
+
+// Lets the window finish what a closed list reported: a close is handled on
+// the next turn of the event loop, and may queue a further report of its own.
+inline void drainEvents() {
+  for (int turn = 0; turn < 3; ++turn) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Catalogue rows used by the tests.
+inline constexpr int kNubaichik = 0;  // a single level
+inline constexpr int kAntivudot = 1;  // 100 levels, price figure 25
+inline constexpr int kAntimag = 2;    // 96 levels
+
+// Clicks the item `row` of an open drop-down list.
+inline void clickListItem(QComboBox* list, int row) {
+  QAbstractItemView* view = list->view();
+  QTRY_VERIFY(view->isVisible());
+  const QModelIndex item = view->model()->index(row, 0);
+  view->scrollTo(item);
+  const QPoint at = view->visualRect(item).center();
+  QTest::mouseMove(view->viewport(), at);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Opens the pendant list from its title and chooses `row`. The window must be shown.
+inline void choosePendant(Window& w, int row) {
+  auto* list = w.find<QComboBox>("cbMain");
+  QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
+  clickListItem(list, row);
+  QTRY_VERIFY(!list->isVisible());
+  QTRY_COMPARE(w.form->state().PendIndex, row);
+  drainEvents();
+}
+
+// The number field of the level selector, where a click opens the level dialog.
+inline QLineEdit* levelField(Window& w) {
+  return w.find<QSpinBox>("seLevel")->findChild<QLineEdit*>();
+}
+
+// Types a pendant level into its dialog.
+inline void answerLevel(Window& w, const QString& answer) {
+  w.prompter->answer(answer);
+  QTest::mouseClick(levelField(w), Qt::LeftButton);
+}
+
+// Clicks an arrow of the level selector.
+inline void clickLevelArrow(Window& w, QStyle::SubControl arrow) {
+  auto* selector = w.find<QSpinBox>("seLevel");
+  QStyleOptionSpinBox option;
+  option.initFrom(selector);
+  option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+  option.buttonSymbols = selector->buttonSymbols();
+  option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+  const QRect r = selector->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, selector);
+  QTest::mouseClick(selector, Qt::LeftButton, {}, r.center());
+}
+
+// Replaces the text of the sale price edit by typing, as a user would.
+inline void typePrice(Window& w, const QString& typed) {
+  auto* edit = w.find<QLineEdit>("leSellPrice");
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, typed);
+}
+
+// A right click. Where the platform raises no context-menu event from the
+// mouse buttons themselves, the event that the toolkit would send is sent.
+inline void rightClick(QWidget* widget) {
+  const QPoint at = widget->rect().center();
+  QTest::mouseClick(widget, Qt::RightButton, {}, at);
+  auto* menu = widget->window()->findChild<QMenu*>(QStringLiteral("pmMin"));
+  if (menu && menu->isVisible()) return;
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+// Opens the copy menu on a price label and clicks its one item.
+inline void copyFrom(Window& w, const char* label) {
+  auto* menu = w.find<QMenu>("pmMin");
+  auto* item = w.find<QAction>("MenuItem1");
+  rightClick(w.find(label));
+  QTRY_VERIFY(menu->isVisible());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  QTRY_VERIFY(!menu->isVisible());
+}
+
+}  // namespace steps
