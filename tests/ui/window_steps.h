@@ -7,7 +7,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -92,15 +91,12 @@ inline void typePrice(Window& w, const QString& typed) {
   QTest::keyClicks(edit, typed);
 }
 
-// A right click. Where the platform raises no context-menu event from the
-// mouse buttons themselves, the event that the toolkit would send is sent.
+// A right click, through the window as the platform delivers it: the toolkit
+// turns the button into a context-menu event for the widget under the mouse.
 inline void rightClick(QWidget* widget) {
-  const QPoint at = widget->rect().center();
-  QTest::mouseClick(widget, Qt::RightButton, {}, at);
-  auto* menu = widget->window()->findChild<QMenu*>(QStringLiteral("pmMin"));
-  if (menu && menu->isVisible()) return;
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-  QCoreApplication::sendEvent(widget, &event);
+  QWidget* top = widget->window();
+  const QPoint at = widget->mapTo(top, widget->rect().center());
+  QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, at);
 }
 
 // Opens the copy menu on a price label and clicks its one item.
