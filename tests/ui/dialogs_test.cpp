@@ -27,6 +27,17 @@ void typeUncalculatedPrice(Window& w) {
   QCOMPARE(w.text("lbIncome"), QStringLiteral("Вы получили:            0"));
 }
 
+// The next dialog's answer: typed text, or "<cancel>", or "<fail>" for a box
+// that cannot be shown.
+void queueAnswer(Window& w, const QString& answer) {
+  if (answer == QLatin1String("<cancel>"))
+    w.prompter->cancel();
+  else if (answer == QLatin1String("<fail>"))
+    w.prompter->fail();
+  else
+    w.prompter->answer(answer);
+}
+
 const char* const kSaleControls[] = {"imCrys",   "lbMinGold", "lbMaxGold", "lbMinCrys",
                                      "lbMaxCrys", "lbTax",     "cbLaw",     "lbIncome",
                                      "lbSellTax", "bCalc",     "leSellPrice", "cbRestype"};
@@ -48,7 +59,7 @@ class DialogsTest : public QObject {
 };
 
 void DialogsTest::resaleDialog_data() {
-  QTest::addColumn<QString>("answer");  // null: cancelled
+  QTest::addColumn<QString>("answer");  // or <cancel>, <fail>
   QTest::addColumn<QString>("count");
   QTest::addColumn<QString>("maxCrys");
   QTest::addColumn<QString>("price");  // the sale after the dialog
@@ -59,7 +70,10 @@ void DialogsTest::resaleDialog_data() {
       << "11" << "10" << "Максимум: 1250" << "300" << "30";
   QTest::newRow("minus one keeps the count, still refreshes")
       << "-1" << "10" << "Максимум: 1250" << "300" << "30";
-  QTest::newRow("cancel answers the count") << QString() << "10" << "Максимум: 1250" << "300" << "30";
+  QTest::newRow("cancel answers the count") << "<cancel>" << "10" << "Максимум: 1250" << "300" << "30";
+  QTest::newRow("a box that cannot be shown answers the count")
+      << "<fail>" << "10" << "Максимум: 1250" << "300" << "30";
+  QTest::newRow("empty answer is an error") << "" << "10" << "Максимум: 1250" << "777" << "";
   QTest::newRow("text shows the error, no refresh")
       << "x" << "10" << "Максимум: 1250" << "777" << "";
 }
@@ -74,10 +88,7 @@ void DialogsTest::resaleDialog() {
   STEP(startAtLevel50(w));
   typeUncalculatedPrice(w);
   w.prompter->asked.clear();
-  if (answer.isNull())
-    w.prompter->cancel();
-  else
-    w.prompter->answer(answer);
+  queueAnswer(w, answer);
   QTest::mouseClick(w.find("lbReSell"), Qt::LeftButton);
 
   QCOMPARE(w.prompter->asked.size(), 1);
@@ -122,26 +133,30 @@ void DialogsTest::noResalesReduceTheWindowUntilResalesReturn() {
 }
 
 void DialogsTest::rateDialog_data() {
-  QTest::addColumn<QString>("answer");  // null: cancelled
+  QTest::addColumn<QString>("answer");  // or <cancel>
   QTest::addColumn<double>("rate");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("minGold");
   QTest::addColumn<QString>("maxGold");
-  QTest::addColumn<QString>("error");
+  QTest::addColumn<QStringList>("errors");
   QTest::newRow("digit groups with spaces are read")
-      << "12 345" << 12345.0 << " = 12 345" << "Минимум:  3 780 894" << "Максимум: 15 431 250" << "";
+      << "12 345" << 12345.0 << " = 12 345" << "Минимум:  3 780 894" << "Максимум: 15 431 250" << QStringList();
   QTest::newRow("above the top is clamped")
       << "10000000" << 9999999.0 << " = 9 999 999" << "Минимум:  3 062 499 932"
-      << "Максимум: 12 499 998 750" << "";
-  QTest::newRow("zero becomes 1") << "0" << 1.0 << " = 1" << "Минимум:  544" << "Максимум: 1250" << "";
-  QTest::newRow("negative becomes 1") << "-5" << 1.0 << " = 1" << "Минимум:  544" << "Максимум: 1250" << "";
+      << "Максимум: 12 499 998 750" << QStringList();
+  QTest::newRow("zero becomes 1") << "0" << 1.0 << " = 1" << "Минимум:  544" << "Максимум: 1250" << QStringList();
+  QTest::newRow("negative becomes 1") << "-5" << 1.0 << " = 1" << "Минимум:  544" << "Максимум: 1250" << QStringList();
   QTest::newRow("beyond 64 bits is an error quoted without spaces")
       << "123 456 789 012 345 678 90" << 785.4545454545455 << " = 785" << "Минимум:  240 644"
-      << "Максимум: 981 250" << "12345678901234567890";
+      << "Максимум: 981 250" << QStringList{kBadNumber.arg(QStringLiteral("12345678901234567890"))};
   QTest::newRow("text is an error") << "abc" << 785.4545454545455 << " = 785" << "Минимум:  240 644"
-                                    << "Максимум: 981 250" << "abc";
+                                    << "Максимум: 981 250" << QStringList{kBadNumber.arg(QStringLiteral("abc"))};
+  QTest::newRow("empty answer is an error with nothing quoted")
+      << "" << 785.4545454545455 << " = 785" << "Минимум:  240 644" << "Максимум: 981 250" << QStringList{kBadNumber.arg(QString())};
+  QTest::newRow("only spaces is an error") << "   " << 785.4545454545455 << " = 785"
+                                           << "Минимум:  240 644" << "Максимум: 981 250" << QStringList{kBadNumber.arg(QString())};
   QTest::newRow("cancel rounds the rate to whole gold")
-      << QString() << 785.0 << " = 785" << "Минимум:  240 644" << "Максимум: 981 250" << "";
+      << "<cancel>" << 785.0 << " = 785" << "Минимум:  240 644" << "Максимум: 981 250" << QStringList();
 }
 
 void DialogsTest::rateDialog() {
@@ -150,14 +165,11 @@ void DialogsTest::rateDialog() {
   QFETCH(QString, label);
   QFETCH(QString, minGold);
   QFETCH(QString, maxGold);
-  QFETCH(QString, error);
+  QFETCH(QStringList, errors);
   Window w;
   STEP(startAtLevel50(w));
   w.prompter->asked.clear();
-  if (answer.isNull())
-    w.prompter->cancel();
-  else
-    w.prompter->answer(answer);
+  queueAnswer(w, answer);
   QTest::mouseDClick(w.find("lbCrystPrice"), Qt::LeftButton);
 
   QCOMPARE(w.prompter->asked.size(), 1);
@@ -168,8 +180,7 @@ void DialogsTest::rateDialog() {
   QCOMPARE(w.text("lbCrystPrice"), label);
   QCOMPARE(w.text("lbMinGold"), minGold);
   QCOMPARE(w.text("lbMaxGold"), maxGold);
-  QCOMPARE(w.prompter->errors,
-           error.isEmpty() ? QStringList() : QStringList{kBadNumber.arg(error)});
+  QCOMPARE(w.prompter->errors, errors);
 }
 
 void DialogsTest::rateDialogThatCannotBeShownChangesNothing() {
@@ -187,10 +198,10 @@ void DialogsTest::rateDialogThatCannotBeShownChangesNothing() {
 }
 
 void DialogsTest::characterLevelReplacesTypedRate_data() {
-  QTest::addColumn<QString>("answer");  // null: cancelled
+  QTest::addColumn<QString>("answer");  // or <cancel>
   QTest::addColumn<QString>("farmGroup");
   QTest::addColumn<QString>("rate");
-  QTest::newRow("cancelled: the group's rate again") << QString() << "ФГ: 4 - 6" << " = 785";
+  QTest::newRow("cancelled: the group's rate again") << "<cancel>" << "ФГ: 4 - 6" << " = 785";
   QTest::newRow("the same level") << "4" << "ФГ: 4 - 6" << " = 785";
   QTest::newRow("another level of the same rate") << "10" << "ФГ: 7 - 14" << " = 785";
   QTest::newRow("out of range: the current level again") << "80" << "ФГ: 4 - 6" << " = 785";
@@ -209,10 +220,7 @@ void DialogsTest::characterLevelReplacesTypedRate() {
   QCOMPARE(w.text("lbCrystPrice"), QStringLiteral(" = 12 345"));
 
   w.prompter->asked.clear();
-  if (answer.isNull())
-    w.prompter->cancel();
-  else
-    w.prompter->answer(answer);
+  queueAnswer(w, answer);
   QTest::mouseClick(w.find("lbFG"), Qt::LeftButton);
   QCOMPARE(w.prompter->asked.size(), 1);
   QCOMPARE(w.prompter->asked[0].caption, QStringLiteral("Уровень Вашего персонажа"));

@@ -27,6 +27,8 @@ class PendantTest : public QObject {
   void levelDialogAnswers_data();
   void levelDialogAnswers();
   void levelDialogRejectsText();
+  void levelDialogIsClosedToSingleLevelPendant();
+  void titleNamesLevelAndResales();
 };
 
 void PendantTest::changeOfPendantFitsTheLevel_data() {
@@ -210,6 +212,7 @@ void PendantTest::levelDialogAnswers_data() {
   QTest::newRow("above the top keeps the level, no refresh") << "97" << 50 << false;
   QTest::newRow("zero keeps the level, no refresh") << "0" << 50 << false;
   QTest::newRow("the same level, no refresh") << "50" << 50 << false;
+  QTest::newRow("a box that cannot be shown answers the level") << "<fail>" << 50 << false;
 }
 
 void PendantTest::levelDialogAnswers() {
@@ -225,7 +228,12 @@ void PendantTest::levelDialogAnswers() {
   QCOMPARE(w.text("lbIncome"), placeholder);
 
   w.prompter->asked.clear();
-  answerLevel(w, answer);
+  if (answer == QLatin1String("<fail>")) {
+    w.prompter->fail();
+    QTest::mouseClick(levelField(w), Qt::LeftButton);
+  } else {
+    answerLevel(w, answer);
+  }
   QCOMPARE(w.prompter->asked.size(), 1);
   QCOMPARE(w.prompter->asked[0].caption, QStringLiteral("Уровень кулона"));
   QCOMPARE(w.prompter->asked[0].prompt, QStringLiteral("Укажите число от 1 до 96"));
@@ -250,6 +258,29 @@ void PendantTest::levelDialogRejectsText() {
   QCOMPARE(w.form->state().PendLevel, 12);
   QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.12)  ПП: 10"));
   QCOMPARE(w.find<QLineEdit>("leSellPrice")->text(), QStringLiteral("1"));
+}
+
+void PendantTest::levelDialogIsClosedToSingleLevelPendant() {
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntimag));
+  STEP(choosePendant(w, kNubaichik));
+  w.prompter->asked.clear();
+  QTest::mouseClick(levelField(w), Qt::LeftButton);
+  QVERIFY(w.prompter->asked.isEmpty());
+  QCOMPARE(w.form->state().PendLevel, 1);
+}
+
+void PendantTest::titleNamesLevelAndResales() {
+  Window w;
+  w.show();
+  STEP(choosePendant(w, 17));
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Кристахап (ур.1)  ПП: 10"));
+  w.prompter->answer(QStringLiteral("3"));
+  QTest::mouseClick(w.find("lbReSell"), Qt::LeftButton);
+  answerLevel(w, QStringLiteral("77"));
+  QCOMPARE(w.text("lbPendName"), QStringLiteral("Кристахап (ур.77)  ПП: 3"));
+  QCOMPARE(w.text("lbMaxLevel"), QStringLiteral("100"));
 }
 
 QTEST_MAIN(PendantTest)

@@ -92,6 +92,9 @@ class SaleTest : public QObject {
   void currencyPictures();
   void goldPictureInGoldDiscardsTypedPrice();
   void currencyListChoosesGoldAndFocusesThePrice();
+  void levelWithoutGoldPriceEndsAGoldSale();
+  void goldSaleKeepsItsToggleThroughNoResales();
+  void keypadEnterSettlesToo();
 };
 
 void SaleTest::typedPriceIsSettled_data() {
@@ -341,6 +344,42 @@ void SaleTest::currencyListChoosesGoldAndFocusesThePrice() {
 
   STEP(chooseCurrency(w, 0));
   STEP(verifyCrystalSale(w, QStringLiteral("300")));
+}
+
+void SaleTest::levelWithoutGoldPriceEndsAGoldSale() {
+  Window w;
+  STEP(startAt(w, QStringLiteral("50")));
+  QTest::mouseClick(w.find("imGold"), Qt::LeftButton);
+  STEP(verifyGoldSale(w, QStringLiteral("240644")));
+  answerLevel(w, QStringLiteral("1"));
+  STEP(verifyCrystalSale(w, QStringLiteral("6")));
+  QVERIFY(!w.find("cbRestype")->isEnabled());
+  // A gold price again does not bring the gold sale back.
+  answerLevel(w, QStringLiteral("50"));
+  STEP(verifyCrystalSale(w, QStringLiteral("300")));
+  QVERIFY(w.find("cbRestype")->isEnabled());
+}
+
+void SaleTest::goldSaleKeepsItsToggleThroughNoResales() {
+  Window w;
+  STEP(startAt(w, QStringLiteral("50")));
+  QTest::mouseClick(w.find("imGold"), Qt::LeftButton);
+  w.prompter->answer(QStringLiteral("0"));
+  QTest::mouseClick(w.find("lbReSell"), Qt::LeftButton);
+  QVERIFY(!w.find("imGold_S")->isVisible());
+  QVERIFY(!w.find("imCryst_s")->isVisible());
+  w.prompter->answer(QStringLiteral("10"));
+  QTest::mouseClick(w.find("lbReSell"), Qt::LeftButton);
+  STEP(verifyGoldSale(w, QStringLiteral("240644")));
+}
+
+void SaleTest::keypadEnterSettlesToo() {
+  Window w;
+  STEP(startAt(w, QStringLiteral("50")));
+  typePrice(w, QStringLiteral("600"));
+  QTest::keyClick(w.find("leSellPrice"), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(w.text("lbSellTax"), kTaxPrefix + QStringLiteral("60"));
+  QCOMPARE(w.text("lbIncome"), kIncomePrefix + QStringLiteral("540"));
 }
 
 QTEST_MAIN(SaleTest)
