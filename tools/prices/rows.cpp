@@ -21,6 +21,7 @@ std::vector<Span> Resolve(const Selection& s, std::int64_t lo, std::int64_t hi) 
 template <class F>
 void EachValue(const std::vector<Span>& spans, F&& f) {
   for (const auto& span : spans) {
+    if (span.hi < span.lo) continue;  // never from the parser, but must not wrap around
     for (std::int64_t v = span.lo;; ++v) {
       f(v);
       if (v == span.hi) break;
