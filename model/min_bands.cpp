@@ -18,31 +18,37 @@ struct Addends {
 
 // The row of price class P, top-level or lower-level variant. L is the level,
 // S the group sign. The addends are each worked out on their own, in extended.
-std::optional<Addends> RowFor(std::uint16_t P, bool top, std::int32_t L, double S,
-                              bool singleTier) {
+bool RowFor(std::uint16_t P, bool top, std::int32_t L, double S, bool singleTier,
+            Addends& row) {
   const Extended l = L;
   const Extended groupTerm = static_cast<Extended>(L - 1) * S;
   const Extended tenP = 10 * P;
   switch (P) {
     case 3:
-      return top ? Addends{49, tenP, -((l * S) / 2)} : Addends{l / 4, tenP, -((l * S) / 4)};
+      row = top ? Addends{49, tenP, -((l * S) / 2)} : Addends{l / 4, tenP, -((l * S) / 4)};
+      return true;
     case 5:
     case 25:
-      return top ? Addends{-50, tenP, groupTerm / 2} : Addends{-(l / 4), tenP, groupTerm / 4};
+      row = top ? Addends{-50, tenP, groupTerm / 2} : Addends{-(l / 4), tenP, groupTerm / 4};
+      return true;
     case 10:
-      return top ? Addends{99, tenP, -groupTerm} : Addends{l / 2, tenP, -(groupTerm / 2)};
+      row = top ? Addends{99, tenP, -groupTerm} : Addends{l / 2, tenP, -(groupTerm / 2)};
+      return true;
     case 15: {
       const Extended thirdOfTenP = tenP / 3;
-      return top ? Addends{50, thirdOfTenP, -((S * static_cast<Extended>(99)) / 2)}
-                 : Addends{l / 4, thirdOfTenP, -(groupTerm / 4)};
+      row = top ? Addends{50, thirdOfTenP, -((S * static_cast<Extended>(99)) / 2)}
+                : Addends{l / 4, thirdOfTenP, -(groupTerm / 4)};
+      return true;
     }
     case 20:
-      return top ? Addends{0, tenP, -(groupTerm / 2)} : Addends{0, tenP, -(groupTerm / 4)};
+      row = top ? Addends{0, tenP, -(groupTerm / 2)} : Addends{0, tenP, -(groupTerm / 4)};
+      return true;
     case 50:
-      return top ? Addends{99, tenP, groupTerm}
-                 : Addends{l / 2, singleTier ? Extended(5 * P) : tenP, groupTerm / 2};
+      row = top ? Addends{99, tenP, groupTerm}
+                : Addends{l / 2, singleTier ? Extended(5 * P) : tenP, groupTerm / 2};
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
@@ -51,13 +57,13 @@ std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t
                                     std::int32_t FarmGroup) {
   // Sellers above farmer group 30 shift the gold bound the other way.
   const double S = FarmGroup > 30 ? 1.0 : -1.0;
-  const auto row = RowFor(P, top, Lvl, S, singleTier);
-  if (!row) return std::nullopt;
+  Addends row;
+  if (!RowFor(P, top, Lvl, S, singleTier, row)) return std::nullopt;
 
-  BandBases bases{RoundUpHalf(static_cast<Extended>(V) * 0.25L + row->a), 0};
+  BandBases bases{RoundUpHalf(static_cast<Extended>(V) * 0.25L + row.a), 0};
   if (Lvl > 1) {
     const Extended quarter = static_cast<Extended>(V - P) * 0.25L;
-    bases.g = RoundUpHalf(static_cast<Extended>(R) * quarter + row->b + row->d);
+    bases.g = RoundUpHalf(static_cast<Extended>(R) * quarter + row.b + row.d);
   }
   return bases;
 }

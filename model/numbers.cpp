@@ -1,24 +1,8 @@
 #include "numbers.h"
 
-#include <cmath>
 #include <limits>
 
 namespace model {
-
-std::int64_t Round(Extended x) {
-  // The default rounding mode is to nearest with ties to even.
-  return std::llrint(x);
-}
-
-std::int64_t Trunc(Extended x) { return static_cast<std::int64_t>(x); }
-
-std::int64_t Ceil64(Extended X) {
-  const std::int64_t T = Trunc(X);
-  const Extended F = X - static_cast<Extended>(T);
-  return F > 0 ? T + 1 : T;
-}
-
-std::int64_t RoundUpHalf(Extended x) { return Round(x + kRoundNudge); }
 
 std::string AddSep(std::string_view S, char Chr) {
   std::string result(S);

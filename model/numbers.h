@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,17 +10,27 @@
 
 namespace model {
 
-// Nearest whole amount, ties to even (2.5 gives 2, 3.5 gives 4).
-std::int64_t Round(Extended x);
+// The conversions run several times in every price computation, so they are
+// inline. Arguments stay far inside the 64-bit range (prices, taxes, rates).
+
+// Nearest whole amount, ties to even (2.5 gives 2, 3.5 gives 4): the processor's
+// default rounding mode.
+inline std::int64_t Round(Extended x) { return std::llrint(x); }
 
 // Whole amount toward zero.
-std::int64_t Trunc(Extended x);
+inline std::int64_t Trunc(Extended x) { return static_cast<std::int64_t>(x); }
 
-// Smallest whole amount not below X.
-std::int64_t Ceil64(Extended X);
+// Smallest whole amount not below X: a value one unit in the last place above a
+// whole number goes up to the next one. Worked from the nearest whole amount,
+// which gives the same result as truncating and testing the remainder, without
+// switching the rounding mode for the truncation.
+inline std::int64_t Ceil64(Extended X) {
+  const std::int64_t r = Round(X);
+  return static_cast<Extended>(r) < X ? r + 1 : r;
+}
 
 // Round(x + 1e-9): the rounding of the price formulas, which takes halves up.
-std::int64_t RoundUpHalf(Extended x);
+inline std::int64_t RoundUpHalf(Extended x) { return Round(x + kRoundNudge); }
 
 // S with Chr between groups of three characters counted from the right; a text of
 // four characters or fewer stays as it is. Signs are ordinary characters here.

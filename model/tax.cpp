@@ -5,28 +5,34 @@
 
 namespace model {
 
+namespace {
+
+// Indexed by law (0 not in force, 1 in force), guild and bag. Under the law the
+// tax-exempt guild pays nothing and other guilds pay half as much again; without
+// it the exempt guild pays half and others the standard rate of the bag.
+constexpr TaxRate kRates[2][3][3] = {
+    {{{10, "Налог    10 %"}, {15, "Налог    15 %"}, {20, "Налог    20 %"}},
+     {{10, "Налог    10 %"}, {15, "Налог    15 %"}, {20, "Налог    20 %"}},
+     {{5, "Налог    5  %"}, {7.5, "Налог   7.5 %"}, {10, "Налог    10 %"}}},
+    {{{10, "Налог    10 %"}, {15, "Налог    15 %"}, {20, "Налог    20 %"}},
+     {{15, "Налог    15  %"}, {22.5, "Налог   22.5 %"}, {30, "Налог    30  %"}},
+     {{0, "Налог    0   %"}, {0, "Налог    0   %"}, {0, "Налог    0   %"}}},
+};
+
+const TaxRate* FindRate(bool ZeroTaxLaw, std::uint8_t GuildKind, std::uint8_t BagKind) {
+  if (GuildKind > 2 || BagKind > 2) return nullptr;
+  return &kRates[ZeroTaxLaw ? 1 : 0][GuildKind][BagKind];
+}
+
+}  // namespace
+
 std::optional<TaxRate> TaxRateFor(bool ZeroTaxLaw, std::uint8_t GuildKind, std::uint8_t BagKind) {
-  if (BagKind > 2) return std::nullopt;
-  // Under the law the tax-exempt guild pays nothing and other guilds pay half
-  // as much again; without it the exempt guild pays half and others the standard.
-  static constexpr TaxRate lawExempt[3] = {
-      {0, "Налог    0   %"}, {0, "Налог    0   %"}, {0, "Налог    0   %"}};
-  static constexpr TaxRate lawOther[3] = {
-      {15, "Налог    15  %"}, {22.5, "Налог   22.5 %"}, {30, "Налог    30  %"}};
-  static constexpr TaxRate noLawExempt[3] = {
-      {5, "Налог    5  %"}, {7.5, "Налог   7.5 %"}, {10, "Налог    10 %"}};
-  static constexpr TaxRate standard[3] = {
-      {10, "Налог    10 %"}, {15, "Налог    15 %"}, {20, "Налог    20 %"}};
-  switch (GuildKind) {
-    case 0: return standard[BagKind];
-    case 1: return ZeroTaxLaw ? lawOther[BagKind] : standard[BagKind];
-    case 2: return ZeroTaxLaw ? lawExempt[BagKind] : noLawExempt[BagKind];
-    default: return std::nullopt;
-  }
+  const TaxRate* rate = FindRate(ZeroTaxLaw, GuildKind, BagKind);
+  return rate ? std::optional<TaxRate>(*rate) : std::nullopt;
 }
 
 std::optional<std::string_view> RefreshTaxes(CalcState& s) {
-  const auto rate = TaxRateFor(s.ZeroTaxLaw, s.GuildKind, s.BagKind);
+  const TaxRate* rate = FindRate(s.ZeroTaxLaw, s.GuildKind, s.BagKind);
   if (!rate) return std::nullopt;
   s.TaxPercent = rate->TaxPercent;
   return rate->Caption;
