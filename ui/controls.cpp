@@ -97,10 +97,12 @@ DropDown::DropDown(QWidget* parent, const QString& name) : QComboBox(parent) {
 }
 
 void DropDown::hidePopup() {
+  // Hiding the control hides its list again: only a list that was open closes.
+  const bool open = view()->isVisible();
   QComboBox::hidePopup();
   // The list applies the chosen item only after hiding itself: report the
   // close on the next turn of the event loop, when the choice is in place.
-  QTimer::singleShot(0, this, &DropDown::closedUp);
+  if (open) QTimer::singleShot(0, this, &DropDown::closedUp);
 }
 
 bool DropDown::eventFilter(QObject* watched, QEvent* e) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "window_steps.h"
@@ -20,6 +21,7 @@ class PendantTest : public QObject {
   void listIsShownOnlyWhileOpen();
   void listClosedWithoutChoiceKeepsThePendant();
   void closingOnTheSamePendantRefreshes();
+  void aCloseIsReportedOnce();
   void maxSetsTheTopLevel();
   void maxAtTheTopLevelStillRefreshes();
   void maxDoesNothingForSingleLevelPendant();
@@ -137,6 +139,23 @@ void PendantTest::closingOnTheSamePendantRefreshes() {
   QCOMPARE(w.text("lbPendName"), QStringLiteral("Антивудот (ур.50)  ПП: 10"));
   QCOMPARE(w.text("lbSellTax"), QStringLiteral("Вы заплатили налог:  30"));
   QCOMPARE(w.text("lbIncome"), QStringLiteral("Вы получили:             270"));
+}
+
+void PendantTest::aCloseIsReportedOnce() {
+  // Hiding the list after a choice must not report a second close: a report
+  // still on its way would shut the list the user opens next.
+  Window w;
+  w.show();
+  auto* list = w.find<DropDown>("cbMain");
+  QSignalSpy closes(list, &DropDown::closedUp);
+  QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
+  STEP(clickListItem(list, kAntimag));
+  QTRY_COMPARE(w.form->state().PendIndex, kAntimag);
+  QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QCOMPARE(closes.size(), 1);
+  QVERIFY(list->view()->isVisible());
+  list->hidePopup();
 }
 
 void PendantTest::maxSetsTheTopLevel() {
