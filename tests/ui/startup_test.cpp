@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include "window_fixture.h"
 
@@ -19,6 +20,7 @@ class StartupTest : public QObject {
   void defaultStartShowsTheDesignTimeTexts();
   void defaultStartHints_data();
   void defaultStartHints();
+  void hintShowsOnHoverAndGoesAgain();
   void defaultStartVisibilityAndState();
   void characterLevelAnswers_data();
   void characterLevelAnswers();
@@ -100,6 +102,18 @@ void StartupTest::defaultStartHints() {
   QFETCH(QString, hint);
   Window w;
   QCOMPARE(w.find(control.toLatin1().constData())->toolTip(), hint);
+}
+
+void StartupTest::hintShowsOnHoverAndGoesAgain() {
+  Window w;
+  w.show();
+  QWidget* bag = w.find("imBag");
+  QTest::mouseMove(bag, QPoint(90, 90));
+  QTest::mouseMove(bag, QPoint(91, 91));
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), QStringLiteral("Рюкзачубище: 12 мест"));
+  // A hint does not stay while the pointer rests on the picture.
+  QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void StartupTest::defaultStartVisibilityAndState() {
