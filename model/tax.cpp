@@ -19,17 +19,14 @@ constexpr TaxRate kRates[2][3][3] = {
      {{0, "Налог    0   %"}, {0, "Налог    0   %"}, {0, "Налог    0   %"}}},
 };
 
+// The rate for the seller's law, guild and bag; none for a combination the game
+// does not have.
 const TaxRate* FindRate(bool ZeroTaxLaw, std::uint8_t GuildKind, std::uint8_t BagKind) {
   if (GuildKind > 2 || BagKind > 2) return nullptr;
   return &kRates[ZeroTaxLaw ? 1 : 0][GuildKind][BagKind];
 }
 
 }  // namespace
-
-std::optional<TaxRate> TaxRateFor(bool ZeroTaxLaw, std::uint8_t GuildKind, std::uint8_t BagKind) {
-  const TaxRate* rate = FindRate(ZeroTaxLaw, GuildKind, BagKind);
-  return rate ? std::optional<TaxRate>(*rate) : std::nullopt;
-}
 
 std::optional<std::string_view> RefreshTaxes(CalcState& s) {
   const TaxRate* rate = FindRate(s.ZeroTaxLaw, s.GuildKind, s.BagKind);

@@ -15,10 +15,6 @@ struct TaxRate {
   std::string_view Caption;  // UTF-8
 };
 
-// The rate for the seller's law, guild and bag, or nothing for a combination the
-// game does not have.
-std::optional<TaxRate> TaxRateFor(bool ZeroTaxLaw, std::uint8_t GuildKind, std::uint8_t BagKind);
-
 // Sets TaxPercent from the state's law, guild and bag and returns the caption of
 // the tax label; an unknown combination changes nothing and returns nothing.
 std::optional<std::string_view> RefreshTaxes(CalcState& s);
