@@ -35,7 +35,6 @@ class Label : public QLabel {
 class ImageList {
  public:
   explicit ImageList(QStringList names) : names_(std::move(names)) {}
-  int count() const { return static_cast<int>(names_.size()); }
   const QString& name(int i) const { return names_.at(i); }
 
  private:
