@@ -98,8 +98,9 @@ void TForm1::lbCrystPriceDblClick() {
       AskNumber(texts::kRateCaption, texts::kRatePrompt, Decimal(model::Round(s.CrystRate)), false);
   if (!answer) return;
   // A rate copied with its digit-group spaces is taken as it is.
-  s.InputText = QString(*answer).remove(u' ').toStdU16String();
-  const auto rate = model::StrToInt64(QString::fromStdU16String(s.InputText).toStdString());
+  const QString typed = QString(*answer).remove(u' ');
+  s.InputText = typed.toStdU16String();
+  const auto rate = model::StrToInt64(typed.toStdString());
   if (!rate) {
     ReportBadNumber();
     return;

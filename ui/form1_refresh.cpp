@@ -21,8 +21,9 @@ std::optional<QString> TForm1::AskNumber(const QString& caption, const QString& 
                                          const QString& defaultAnswer, bool fallbackOnFailure) {
   const auto answer = prompter->InputBox(caption, prompt, defaultAnswer);
   if (!answer && !fallbackOnFailure) return std::nullopt;
-  s.InputText = answer.value_or(defaultAnswer).toStdU16String();
-  return QString::fromStdU16String(s.InputText);
+  const QString typed = answer.value_or(defaultAnswer);
+  s.InputText = typed.toStdU16String();
+  return typed;
 }
 
 void TForm1::ReportBadNumber() {
