@@ -7,6 +7,8 @@
 #include "model/catalogue.h"
 #include "model/entry.h"
 #include "model/farm_group.h"
+#include "pendant_name.h"
+#include "quote.h"
 
 namespace prices {
 
@@ -16,12 +18,6 @@ constexpr std::int64_t HighestLevel() {
   std::int64_t top = 1;
   for (const auto& p : model::PendStats) top = std::max<std::int64_t>(top, p.Overlevel);
   return top;
-}
-
-std::optional<std::int64_t> PendantByName(std::string_view text) {
-  for (std::size_t i = 0; i < model::PendStats.size(); ++i)
-    if (model::PendStats[i].PendName == text) return static_cast<std::int64_t>(i);
-  return std::nullopt;
 }
 
 std::optional<std::int64_t> LawWord(std::string_view text) {
@@ -46,58 +42,46 @@ struct OptionDef {
 constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 
+constexpr std::string_view kNoPendant = "is no pendant's index or name (--list shows the names)";
+constexpr std::string_view kNotZeroOrOne = "is neither an allowed word nor 0 or 1";
+
 const std::array<OptionDef, 10> kOptions{{
-    {"--pendant", &Options::pendant, {0, model::kPendantCount - 1, true, true, PendantByName},
-     "an index 0 to 38 or a pendant's exact name, a range A-B, a comma list, or all"},
+    {"--pendant", &Options::pendant,
+     {.min = 0, .max = model::kPendantCount - 1, .allowAll = true, .allowRanges = true,
+      .word = PendantByName, .notWord = kNoPendant},
+     "an index 0 to 38 or a pendant's name in any case, a range A-B, a comma list, or all"},
     {"--level", &Options::level, {1, HighestLevel(), true, true},
      "1 to the pendant's highest level (at most 100), a range A-B, a comma list, or all"},
     {"--resales", &Options::resales, {0, model::kMaxReSellCount, true, true},
      "0 to 10, a range A-B, a comma list, or all"},
     {"--char-level", &Options::charLevel, {model::kMinCharLevel, model::kMaxCharLevel, true, true},
      "4 to 79, a range A-B, a comma list, or all"},
-    {"--rate", &Options::rate, {model::kMinCrystRate, model::kMaxCrystRate, false, true},
-     "a whole number 1 to 9999999, a range A-B, or a comma list (not all)"},
+    {"--rate", &Options::rate,
+     {.min = model::kMinCrystRate, .max = model::kMaxCrystRate, .allowAll = false,
+      .allowRanges = true, .dropSpaces = true},
+     "a whole number 1 to 9999999 (digit groups may be spaced), a range A-B, or a comma list "
+     "(not all)"},
     {"--guild", &Options::guild, {0, 2, true, true},
      "0 to 2 (1 and 2 from char level 20), a range A-B, a comma list, or all"},
     {"--bag", &Options::bag, {0, 2, true, true}, "0 to 2, a range A-B, a comma list, or all"},
-    {"--law", &Options::law, {0, 1, true, false, LawWord, false},
-     "on, off, a comma list, or all"},
-    {"--currency", &Options::currency, {0, 1, true, false, CurrencyWord, false},
-     "crystals, gold, a comma list, or all"},
-    {"--price", &Options::price, {kMin64, kMax64, false, true},
-     "a whole number (may be negative), a range A-B, or a comma list (not all)"},
+    {"--law", &Options::law,
+     {.min = 0, .max = 1, .allowAll = true, .allowRanges = false, .word = LawWord,
+      .notWord = kNotZeroOrOne},
+     "on or 1, off or 0, a comma list, or all"},
+    {"--currency", &Options::currency,
+     {.min = 0, .max = 1, .allowAll = true, .allowRanges = false, .word = CurrencyWord,
+      .notWord = kNotZeroOrOne},
+     "crystals or 0, gold or 1, a comma list, or all"},
+    {"--price", &Options::price,
+     {.min = kMin64, .max = kMax64, .allowAll = false, .allowRanges = true, .dropSpaces = true},
+     "a whole number (may be negative; digit groups may be spaced), a range A-B, or a comma "
+     "list (not all)"},
 }};
 
 constexpr std::string_view kFormatAllowed = "csv, table or json";
 constexpr std::string_view kOptionList =
     "--list, --pendant, --level, --resales, --char-level, --rate, --guild, --bag, --law, "
-    "--currency, --price, --format, --help, --version";
-
-// The value as it goes into a one-line message: control characters escaped and
-// a long value cut at a character boundary.
-std::string Quoted(std::string_view value) {
-  constexpr std::size_t kLongest = 80;
-  std::size_t cut = value.size();
-  if (cut > kLongest) {
-    cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-  }
-  std::string out = "'";
-  for (const char ch : value.substr(0, cut)) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c == 0x7f) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += ch;
-    }
-  }
-  if (cut < value.size()) out += "...";
-  out += "'";
-  return out;
-}
+    "--currency, --price, --format, -h or --help, --version";
 
 std::string Problem(std::string_view option, std::string_view value, std::string_view what,
                     std::string_view allowed) {
@@ -112,14 +96,23 @@ std::string Problem(std::string_view option, std::string_view value, std::string
   return line;
 }
 
+// The option itself is named, not the second value, which may come from a
+// script that set the option again.
+std::string Twice(std::string_view option) {
+  return "mertsalin-prices: " + std::string(option) + " is given twice; allowed: each option once";
+}
+
 const OptionDef* FindOption(std::string_view name) {
   for (const auto& def : kOptions)
     if (def.name == name) return &def;
   return nullptr;
 }
 
-bool IsFlag(std::string_view name) {
-  return name == "--help" || name == "--version" || name == "--list";
+// The flag a name stands for: -h is --help.
+std::string_view FlagName(std::string_view name) {
+  if (name == "-h") return "--help";
+  if (name == "--help" || name == "--version" || name == "--list") return name;
+  return {};
 }
 
 // The pendants a selection names, each once.
@@ -185,16 +178,16 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (!arg.starts_with("--")) {
+    if (!arg.starts_with("--") && arg != "-h") {
       error = "mertsalin-prices: " + Quoted(arg) + " is not an option; allowed: " +
               std::string(kOptionList);
       return std::nullopt;
     }
     const std::size_t eq = arg.find('=');
-    const std::string_view name = arg.substr(0, eq);
+    const std::string_view typedName = arg.substr(0, eq);
     const bool inlineValue = eq != std::string_view::npos;
 
-    if (IsFlag(name)) {
+    if (const std::string_view name = FlagName(typedName); !name.empty()) {
       const int which = name == "--help" ? 0 : name == "--version" ? 1 : 2;
       if (inlineValue) {
         error = Problem(name, arg.substr(eq + 1), "is a value given to an option that takes none",
@@ -202,7 +195,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
         return std::nullopt;
       }
       if (flagSeen[which]) {
-        error = Problem(name, name, "is given twice", "each option once");
+        error = Twice(name);
         return std::nullopt;
       }
       flagSeen[which] = true;
@@ -210,6 +203,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
       continue;
     }
 
+    const std::string_view name = typedName;
     const OptionDef* def = FindOption(name);
     if (!def && name != "--format") {
       error = "mertsalin-prices: " + Quoted(name) + " is an unknown option; allowed: " +
@@ -230,7 +224,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
 
     if (!def) {
       if (formatSeen) {
-        error = Problem(name, value, "is given twice", "each option once");
+        error = Twice(name);
         return std::nullopt;
       }
       formatSeen = true;
@@ -246,7 +240,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
 
     const auto index = static_cast<std::size_t>(def - kOptions.data());
     if (seen[index]) {
-      error = Problem(name, value, "is given twice", "each option once");
+      error = Twice(name);
       return std::nullopt;
     }
     seen[index] = true;
@@ -283,30 +277,34 @@ Prints the market's price band, shop price, upgrade price, sales tax and a
 settled sale of pendants, one row for each combination of the chosen values.
 
   --list              the 39 pendants: index, name and the four price figures
-  --pendant P         an index 0 to 38 or an exact name (default all)
+  --pendant P         an index 0 to 38 or a name in any case (default all)
   --level L           1 to the pendant's highest level (default all)
   --resales N         resales left, 0 to 10 (default 10)
   --char-level C      character level 4 to 79 (default 4); sets the farmer
                       group and its crystal rate
   --rate R            a typed crystal rate 1 to 9999999, replacing the
-                      group's rate (default: the group's rate)
+                      group's rate (default: the group's rate); digit
+                      groups may be spaced, as in "4 647 758"
   --guild G           0 none, 1 another guild, 2 the tax-exempt guild (default 0)
   --bag B             0 twelve places, 1 eight, 2 four (default 0)
-  --law on|off        the zero-tax law (default on)
-  --currency crystals|gold
+  --law on|off|1|0    the zero-tax law (default on)
+  --currency crystals|gold|0|1
                       the currency of the sale (default crystals); level 1 has
-                      no gold price and always sells in crystals
+                      no gold price and always sells in crystals, so there
+                      `all` gives one row
   --price X           a typed sale price, brought into the band and settled
-                      (default: the sale at the lower bound)
+                      (default: the sale at the lower bound); digit groups
+                      may be spaced
   --format csv|table|json
                       output format (default csv)
-  --help              this text
+  -h, --help          this text
   --version           the program's version
 
 Each of --pendant to --price takes one value, a range A-B (A <= B; a reversed
 range is an error), a comma list whose items may be ranges (kept in the order
 given, repeats included), or `all` (lowest value first: off before on,
-crystals before gold); `all` is not allowed for --rate and --price. A value
+crystals before gold); `all` is not allowed for --rate and --price. Pendant
+names match whatever the case of their letters; --list shows them. A value
 may also be given as --option=value. Rows nest in the order of the options
 above, --pendant outermost and --price innermost.
 
@@ -318,8 +316,8 @@ no chosen pendant has (with one pendant: above its highest level), and a
 guild 1 or 2 named on its own while a char level below 20 is named on its own
 (the default char level 4 counts as named). Rows that cannot exist are
 skipped instead: with several pendants, a level above one pendant's highest
-level; and a guild 1 or 2 below char level 20 when either of the two comes
-from `all` or a range.
+level; a guild 1 or 2 below char level 20 when either of the two comes from
+`all` or a range; and gold at level 1 under --currency all.
 )";
 }
 

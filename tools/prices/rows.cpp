@@ -1,6 +1,7 @@
 #include "rows.h"
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "model/catalogue.h"
@@ -17,13 +18,17 @@ std::vector<Span> Resolve(const Selection& s, std::int64_t lo, std::int64_t hi) 
   return s.spans;
 }
 
-// Visits every value of the spans; a span may end at the largest 64-bit value.
+// Visits every value of the spans, with whether it was named on its own when
+// `f` asks for that; a span may end at the largest 64-bit value.
 template <class F>
 void EachValue(const std::vector<Span>& spans, F&& f) {
   for (const auto& span : spans) {
     if (span.hi < span.lo) continue;  // never from the parser, but must not wrap around
     for (std::int64_t v = span.lo;; ++v) {
-      f(v);
+      if constexpr (std::is_invocable_v<F, std::int64_t, bool>)
+        f(v, span.named);
+      else
+        f(v);
       if (v == span.hi) break;
     }
   }
@@ -73,7 +78,10 @@ void ForEachRow(const Options& o, const std::function<void(const PriceRow&)>& em
                 in.bag = static_cast<std::uint8_t>(b);
                 EachValue(laws, [&](std::int64_t law) {
                   in.law = law != 0;
-                  EachValue(currencies, [&](std::int64_t cur) {
+                  EachValue(currencies, [&](std::int64_t cur, bool named) {
+                    // Level 1 has no gold price: gold there sells in crystals,
+                    // which `all` has already covered.
+                    if (cur == 1 && !named && in.level == 1) return;
                     in.currency = static_cast<std::uint8_t>(cur);
                     EachOptional(prices, [&](std::optional<std::int64_t> price) {
                       in.price = price;

@@ -1,6 +1,7 @@
 #include "selection.h"
 
 #include <charconv>
+#include <string>
 
 namespace prices {
 
@@ -35,9 +36,7 @@ std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& r
   bool tooBig = false;
   const auto v = ParseWhole(text, tooBig);
   if (!v) {
-    problem = tooBig           ? "is out of range"
-              : rules.word     ? "is neither an allowed name nor a whole number"
-                               : "is not a whole number";
+    problem = tooBig ? "is out of range" : rules.word ? rules.notWord : "is not a whole number";
     if (text.empty()) problem = "has an empty item";
     return std::nullopt;
   }
@@ -48,8 +47,11 @@ std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& r
   return v;
 }
 
-std::optional<Span> ReadItem(std::string_view item, const ValueRules& rules,
+std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules,
                              std::string& problem) {
+  std::string kept(typed);
+  if (rules.dropSpaces) std::erase(kept, ' ');
+  const std::string_view item = kept;
   if (item.empty()) {
     problem = "has an empty item";
     return std::nullopt;

@@ -36,6 +36,11 @@ struct ValueRules {
   // Item text of a word to its value; nothing when the text is no word.
   std::optional<std::int64_t> (*word)(std::string_view) = nullptr;
   bool numbers = true;  // whether plain numbers are accepted besides the words
+  // Why an item that is neither a word nor a number is refused.
+  std::string_view notWord = "is neither an allowed name nor a whole number";
+  // Whether spaces are dropped from every item first, as the window drops the
+  // digit-group spaces of a copied amount.
+  bool dropSpaces = false;
 };
 
 // Reads a value of the form: one item, a comma list of items, or `all`, where

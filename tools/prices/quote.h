@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace prices {
+
+// A value echoed in an error line, between single quotes, so that whatever a
+// script passed cannot break the line or restyle the terminal: C0 and C1
+// controls, DEL, the line and paragraph separators and the bidirectional
+// controls are escaped (\x1b, \u009b, \u202e), every byte that is not part of
+// valid UTF-8 prints as \xHH, and a value longer than `longest` bytes is cut
+// at a character boundary and marked with "...". The result is always valid
+// UTF-8 on one line.
+std::string Quoted(std::string_view value, std::size_t longest = 80);
+
+}  // namespace prices
