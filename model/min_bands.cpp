@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "numbers.h"
@@ -90,7 +91,12 @@ void MinBands(CalcState& s, std::int64_t V, Extended F, std::int64_t R, std::uin
   const auto bases = LowerBandBases(V, R, Lvl, BPrice, OPrice, MaxLvl, OverLvl, s.FarmGroup);
   if (!bases) return;  // no price class: the bounds stay as they were
   s.MinCrys = RoundUpHalf(static_cast<Extended>(bases->c) * F);
-  if (Lvl > 1) s.MinGold = RoundUpHalf(static_cast<Extended>(bases->g) * F);
+  if (Lvl <= 1) return;
+  // The gold base holds a fixed amount of gold besides the value at the rate,
+  // so at a typed rate of a few gold per crystal it outgrows the whole value in
+  // gold. A lower end above the upper end would settle every sale above the
+  // highest price: the band closes at its upper end instead.
+  s.MinGold = std::min(RoundUpHalf(static_cast<Extended>(bases->g) * F), s.MaxGold);
 }
 
 }  // namespace model

@@ -142,6 +142,32 @@ INSTANTIATE_TEST_SUITE_P(Prices, LowClassesAtLevelOne,
                                          ZeroCase{kRegenec, 1, 0}, ZeroCase{kRegenec, 0, 0},
                                          ZeroCase{kAntipug, 10, 1}));
 
+struct LowRateCase {
+  const char* rule;
+  int row, level, resales;
+  double rate;
+  std::int64_t minGold, maxGold;
+};
+
+class GoldBand : public testing::TestWithParam<LowRateCase> {};
+
+TEST_P(GoldBand, LowerEndNeverAboveTheUpperEnd) {
+  const auto& c = GetParam();
+  const auto s = PriceRow(c.row, c.level, c.resales, c.rate);
+  EXPECT_EQ(s.MinGold, c.minGold);
+  EXPECT_EQ(s.MaxGold, c.maxGold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prices, GoldBand,
+    testing::Values(
+        // At a typed rate of 1 the fixed gold addend (10 x 25) outweighs the value.
+        LowRateCase{"rate_1_closes_the_band_at_the_upper_end", kAntivudot, 2, 0, 1, 20, 20},
+        LowRateCase{"rate_5_closes_the_band_at_the_upper_end", kAntivudot, 2, 0, 5, 100, 100},
+        LowRateCase{"rate_5_with_all_resales_still_closed", kAntivudot, 2, 10, 5, 250, 250},
+        LowRateCase{"rate_10_keeps_its_band", kAntivudot, 2, 10, 10, 312, 500}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
 TEST(Prices, TaxArgumentChangesNothing) {
   model::CalcState a, b;
   const auto& p = PendStats[kAntivudot];
