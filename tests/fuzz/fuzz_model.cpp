@@ -14,13 +14,12 @@
 #include <string_view>
 
 #include "check.h"
+#include "model/actions.h"
 #include "model/catalogue.h"
 #include "model/entry.h"
 #include "model/farm_group.h"
-#include "model/prices.h"
 #include "model/sale.h"
 #include "model/state.h"
-#include "model/tax.h"
 
 namespace {
 
@@ -51,42 +50,30 @@ void CheckState(const model::CalcState& s) {
   FUZZ_CHECK(s.Income == income);
 }
 
-// The window's own steps for each action; every one ends in a refresh.
+// One of the player's actions, as the window and the price tables make them.
 void Act(model::CalcState& s, std::uint8_t action, std::int64_t answer) {
   const auto small = static_cast<std::int32_t>(answer);  // a 32-bit dialog answer
-  const auto& row = model::PendStats[static_cast<std::size_t>(s.PendIndex)];
-  switch (action % 10) {
-    case 0: {  // a pendant chosen from the list
-      const auto i = static_cast<std::int32_t>(static_cast<std::uint64_t>(answer) % model::kPendantCount);
-      const auto& chosen = model::PendStats[static_cast<std::size_t>(i)];
-      if (s.PendLevel >= chosen.Overlevel) s.PendLevel = chosen.Overlevel;
-      s.PendIndex = i;
-      break;
-    }
-    case 1: s.PendLevel = model::AcceptPendLevel(small, row.Overlevel, s.PendLevel); break;
-    case 2: s.ReSellCount = model::AcceptReSellCount(small, s.ReSellCount); break;
-    case 3:
-      model::ApplyCharLevel(s, model::AcceptCharLevel(small, s.CharLevel));
-      if (s.FarmGroup < model::kGuildFarmGroup) s.GuildKind = model::NextGuild(s.FarmGroup, s.GuildKind);
-      model::RefreshTaxes(s);
-      break;
-    case 4: s.CrystRate = model::ClampCrystRate(answer); break;
-    case 5: s.GuildKind = model::NextGuild(s.FarmGroup, s.GuildKind); model::RefreshTaxes(s); break;
-    case 6: s.BagKind = model::NextBag(s.BagKind); model::RefreshTaxes(s); break;
-    case 7: s.ZeroTaxLaw = (answer & 1) != 0; model::RefreshTaxes(s); break;
-    case 8: s.SaleCurrency = s.MinGold == -1 ? 0 : static_cast<std::uint8_t>(answer & 1); break;
-    case 9: s.PendLevel = row.Overlevel; break;  // the "max" button
+  switch (action % 11) {
+    case 0: model::ChoosePendant(s, small); break;  // most answers name no pendant
+    case 1: model::ChoosePendant(s, static_cast<std::int32_t>(static_cast<std::uint64_t>(answer) % model::kPendantCount)); break;
+    case 2: model::SetPendLevel(s, small); break;
+    case 3: model::SetMaxLevel(s); break;
+    case 4: model::SetReSellCount(s, small); break;
+    case 5: model::SetCharLevel(s, small); break;
+    case 6: model::SetCrystRate(s, answer); break;
+    case 7: model::AdvanceGuild(s); break;
+    case 8: model::AdvanceBag(s); break;
+    case 9: model::SetZeroTaxLaw(s, (answer & 1) != 0); break;
+    case 10: model::ChooseCurrency(s, static_cast<std::uint8_t>(answer)); break;
   }
-  model::UpdatePrices(s);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The start: the defaults, then the character level answered at start-up.
   model::CalcState s;
-  model::ApplyCharLevel(s, model::kMinCharLevel);
-  model::RefreshTaxes(s);
-  model::UpdatePrices(s);
+  model::SetCharLevel(s, model::kMinCharLevel);
   CheckState(s);
 
   std::size_t at = 0;

@@ -20,7 +20,7 @@ model::CalcState PriceRow(int row, int level, int resales, double rate, int farm
   s.CrystRate = rate;
   s.FarmGroup = farmGroup;
   const auto& p = PendStats[row];
-  model::CalcPrices(s, static_cast<std::uint8_t>(level), s.TaxPercent, p.BasicPrice,
+  model::CalcPrices(s, static_cast<std::uint8_t>(level), p.BasicPrice,
                     p.OverPrice, p.LastLevel, p.Overlevel);
   return s;
 }
@@ -167,16 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
         LowRateCase{"rate_5_with_all_resales_still_closed", kAntivudot, 2, 10, 5, 250, 250},
         LowRateCase{"rate_10_keeps_its_band", kAntivudot, 2, 10, 10, 312, 500}),
     [](const auto& info) { return std::string(info.param.rule); });
-
-TEST(Prices, TaxArgumentChangesNothing) {
-  model::CalcState a, b;
-  const auto& p = PendStats[kAntivudot];
-  model::CalcPrices(a, 50, 0.0, p.BasicPrice, p.OverPrice, p.LastLevel, p.Overlevel);
-  model::CalcPrices(b, 50, 30.0, p.BasicPrice, p.OverPrice, p.LastLevel, p.Overlevel);
-  EXPECT_EQ(a.MinCrys, b.MinCrys);
-  EXPECT_EQ(a.MaxGold, b.MaxGold);
-  EXPECT_EQ(a.DuckPrice, b.DuckPrice);
-}
 
 TEST(Prices, SingleLevelPendantBoundDoesNotDependOnHistory) {
   // After a pendant whose lower bound is far above 3, the beginner's pendant
