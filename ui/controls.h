@@ -107,5 +107,7 @@ class DropDown : public QComboBox {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void ReportClose();
   bool dropDownOnTyping_ = false;
+  bool closePending_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "window_steps.h"
 
@@ -95,6 +96,8 @@ class SaleTest : public QObject {
   void levelWithoutGoldPriceEndsAGoldSale();
   void goldSaleKeepsItsToggleThroughNoResales();
   void keypadEnterSettlesToo();
+  void closedCurrencyListChoosesByKeysAndWheel_data();
+  void closedCurrencyListChoosesByKeysAndWheel();
 };
 
 void SaleTest::typedPriceIsSettled_data() {
@@ -380,6 +383,43 @@ void SaleTest::keypadEnterSettlesToo() {
   QTest::keyClick(w.find("leSellPrice"), Qt::Key_Enter, Qt::KeypadModifier);
   QCOMPARE(w.text("lbSellTax"), kTaxPrefix + QStringLiteral("60"));
   QCOMPARE(w.text("lbIncome"), kIncomePrefix + QStringLiteral("540"));
+}
+
+
+void SaleTest::closedCurrencyListChoosesByKeysAndWheel_data() {
+  QTest::addColumn<QList<int>>("steps");  // +1 down or -1 up; 2 and -2 the wheel
+  QTest::addColumn<int>("currency");
+  QTest::newRow("down arrow chooses gold") << QList<int>{1} << 1;
+  QTest::newRow("down then up is crystals again") << QList<int>{1, -1} << 0;
+  QTest::newRow("wheel towards the player chooses gold") << QList<int>{2} << 1;
+  QTest::newRow("up from the first item keeps crystals") << QList<int>{-1} << 0;
+}
+
+void SaleTest::closedCurrencyListChoosesByKeysAndWheel() {
+  QFETCH(QList<int>, steps);
+  QFETCH(int, currency);
+  Window w;
+  STEP(startAt(w, QStringLiteral("50")));
+  auto* list = w.find<QComboBox>("cbRestype");
+  for (const int step : steps) {
+    // A choice sends the focus on to the price, so it comes back each time.
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    if (step == 1 || step == -1) {
+      QTest::keyClick(QApplication::focusWidget(), step == 1 ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+      const QPointF at = list->rect().center();
+      QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, step > 0 ? -120 : 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(list, &wheel);
+    }
+    drainEvents();
+  }
+  QVERIFY(!list->view()->isVisible());
+  if (currency == 1)
+    STEP(verifyGoldSale(w, QStringLiteral("240644")));
+  else
+    STEP(verifyCrystalSale(w, QStringLiteral("300")));
 }
 
 QTEST_MAIN(SaleTest)
