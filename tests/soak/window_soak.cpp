@@ -4,7 +4,7 @@
 // evaluation after every event. A run is fixed by its seed; a failure prints
 // the seed and the shortest event list that still fails, found by halving.
 //
-//   window_soak [--events N] [--seed S] [--warmup W] [--memory-limit-kb K]
+//   window_soak [--events N] [--seed S] [--warmup W] [--memory-limit-kb K] [--trace T]
 //
 // Memory: resident memory (under AddressSanitizer, the live heap, since its
 // quarantine holds freed memory on purpose) is read after W warm-up events and
@@ -13,8 +13,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QTextStream>
-#include <cstdio>
-#include <cstdlib>
+#include <cstddef>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -32,7 +31,8 @@
 #endif
 #endif
 #ifdef SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer's own count of the bytes allocated and not yet freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -42,6 +42,7 @@ struct Options {
   std::uint64_t seed = 1;
   std::size_t warmup = 0;  // 0: a tenth of the events
   long memoryLimitKb = 0;  // 0: report only
+  std::size_t trace = 0;   // print the memory every so many events; 0: never
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -53,6 +54,7 @@ std::optional<Options> Parse(int argc, char** argv) {
     else if (name == "--seed") o.seed = v;
     else if (name == "--warmup") o.warmup = v;
     else if (name == "--memory-limit-kb") o.memoryLimitKb = static_cast<long>(v);
+    else if (name == "--trace") o.trace = v;
     else return std::nullopt;
   }
   if (argc % 2 == 0) return std::nullopt;
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
   const auto options = Parse(argc, argv);
   QTextStream out(stdout);
   if (!options) {
-    out << "usage: window_soak [--events N] [--seed S] [--warmup W] [--memory-limit-kb K]\n";
+    out << "usage: window_soak [--events N] [--seed S] [--warmup W] [--memory-limit-kb K] [--trace T]\n";
     return 2;
   }
   soak::LinkCatcher links;
@@ -153,8 +155,8 @@ int main(int argc, char** argv) {
     if (QString what = window.Check(); !what.isEmpty()) failure = Failure{0, QStringLiteral("at start-up: ") + what};
     for (std::size_t i = 0; i < script.events.size() && !failure; ++i) {
       if (i == options->warmup) before = MemoryBytes();
-      if (std::getenv("SOAK_TRACE") && i % 2000 == 0)
-        std::fprintf(stderr, "%zu rss %ld heap %ld\n", i, MemoryBytes() / 1024, static_cast<long>(mallinfo2().uordblks) / 1024);
+      if (options->trace && i % options->trace == 0)
+        out << "after " << i << " events: " << MemoryBytes() / 1024 << " KB\n" << Qt::flush;
       window.Play(script.events[i]);
       if (QString what = window.Check(); !what.isEmpty()) failure = Failure{i, what};
     }
