@@ -1,0 +1,75 @@
+#include "app_icon.h"
+
+#include <QRadialGradient>
+#include <algorithm>
+
+#include "canvas.h"
+#include "marks.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kDesign = 48;
+
+// A gem of three flat faces that still reads as cut at 16 pixels.
+void plainGem(Canvas& c, QPointF centre, qreal w, qreal h, qreal lw) {
+  QPainter& p = c.painter();
+  const QColor base(110, 140, 250);
+  const QPointF L = centre + QPointF(-w / 2, -h * 0.1), R = centre + QPointF(w / 2, -h * 0.1);
+  const QPointF TL = centre + QPointF(-w * 0.28, -h * 0.45),
+                TR = centre + QPointF(w * 0.28, -h * 0.45);
+  const QPointF B = centre + QPointF(0, h * 0.55), M = centre + QPointF(0, -h * 0.1);
+  p.setPen(Qt::NoPen);
+  p.setBrush(base.lighter(135));
+  p.drawPolygon(QPolygonF({L, TL, TR, R}));
+  p.setBrush(base.lighter(110));
+  p.drawPolygon(QPolygonF({L, M, B}));
+  p.setBrush(base.darker(150));
+  p.drawPolygon(QPolygonF({M, R, B}));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kOutline, lw, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolygon(QPolygonF({L, TL, TR, R, B}));
+}
+
+}  // namespace
+
+QImage DrawAppIcon(int pixels) {
+  const qreal scale = qreal(pixels) / kDesign;
+  const bool detailed = pixels >= kDesign;
+  // One device pixel, in design pixels: no outline may get thinner than that.
+  const qreal px = 1 / scale;
+  Canvas c(kDesign, kDesign, scale, Canvas::Ground::Opaque);
+  QPainter& p = c.painter();
+  background(c, kDesign, kDesign, QColor(120, 90, 200));
+
+  // The medallion grows into the room the chain leaves at the small sizes.
+  const QPointF centre = detailed ? QPointF(20, 24) : QPointF(21, 22);
+  const qreal radius = detailed ? 15 : 18;
+  if (detailed) chainLink(c, QPointF(centre.x(), 3), 4, 3.5, 1.8);
+  QRadialGradient g(centre, radius * 4 / 3, centre + QPointF(-6, -7));
+  g.setColorAt(0, QColor::fromHsv(270, 60, 255));
+  g.setColorAt(0.45, QColor::fromHsv(270, 150, 200));
+  g.setColorAt(1, QColor::fromHsv(270, 200, 70));
+  p.setBrush(g);
+  p.setPen(QPen(kOutline, std::max(1.6, px)));
+  p.drawEllipse(centre, radius, radius);
+
+  if (detailed) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
+    p.drawEllipse(centre, 12, 12);
+    QTransform t;
+    t.translate(20, 21);
+    t.scale(8.5, 9.5);
+    gem(c, t, QColor(110, 140, 250), 1.2);
+    coin(c, QPointF(37, 36), 9, 1.3, false);
+    c.dot(34.5, 33.5, 1.8, QColor(255, 250, 220, 220));
+  } else {
+    plainGem(c, centre + QPointF(0, -1), 22, 20, std::max(1.2, px));
+    coin(c, QPointF(37, 37), 10, std::max(1.3, px), false);
+  }
+  return c.take();
+}
+
+}  // namespace art
