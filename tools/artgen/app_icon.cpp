@@ -46,7 +46,8 @@ QImage DrawAppIcon(int pixels) {
   // The medallion grows into the room the chain leaves at the small sizes.
   const QPointF centre = detailed ? QPointF(20, 24) : QPointF(21, 22);
   const qreal radius = detailed ? 15 : 18;
-  if (detailed) chainLink(c, QPointF(centre.x(), 3), 4, 3.5, 1.8);
+  // The ring lies whole inside the icon, like the pendants' own.
+  if (detailed) chainLink(c, QPointF(centre.x(), 6.5), 4, 3.5, 1.8);
   QRadialGradient g(centre, radius * 4 / 3, centre + QPointF(-6, -7));
   g.setColorAt(0, QColor::fromHsv(270, 60, 255));
   g.setColorAt(0.45, QColor::fromHsv(270, 150, 200));

@@ -106,8 +106,9 @@ QImage DrawPendant(int id, qreal scale) {
   const QPainterPath body = bodyPath(d.shape, kBodyRadius).translated(kBodyCentre);
   const qreal top = body.boundingRect().top();
 
-  // Chain: the links run off the top edge so the pendant looks hung.
-  chainLink(c, QPointF(kBodyCentre.x(), -2), 5, 9, 3.2);
+  // Chain: a whole ring to hang it by, clear of the picture's edge (a ring cut
+  // by the frame reads as a broken picture, not as a chain running on).
+  chainLink(c, QPointF(kBodyCentre.x(), qMax(12.0, top - 24)), 5, 7, 3.2);
   chainLink(c, QPointF(kBodyCentre.x(), top - 12), 9, 8, 3.6);
 
   // Soft shadow down-right also keeps the corner under the resale number dark.
