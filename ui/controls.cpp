@@ -1,11 +1,13 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 
 Label::Label(QWidget* parent, const QString& name, bool autoSize)
     : QLabel(parent), autoSize_(autoSize) {
@@ -40,11 +42,20 @@ void PictureBox::setPicture(const QString& picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isEmpty()) return;
-  if (pixmap_.isNull()) pixmap_.load(picture_);
+  // A plain QPixmap::load never looks for the "@2x" file; QIcon does, on a
+  // screen above 100 %. Asking at the next whole ratio up draws 150 % from the
+  // 2x picture scaled down instead of the 1x one blown up.
+  const qreal ratio = std::ceil(devicePixelRatioF());
+  if (pixmap_.isNull() || pixmapRatio_ != ratio) {
+    const QIcon icon(picture_);
+    pixmap_ = icon.pixmap(icon.actualSize(QSize(kLargest, kLargest)), ratio);
+    pixmapRatio_ = ratio;
+  }
   if (pixmap_.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSize fitted = pixmap_.size().scaled(size(), Qt::KeepAspectRatio);
+  // Sizes in device-independent pixels: a 2x picture fills the same box.
+  const QSize fitted = pixmap_.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
   painter.drawPixmap(QRect(QPoint(0, 0), fitted), pixmap_);
 }
 

@@ -41,7 +41,8 @@ class ImageList {
   QStringList names_;
 };
 
-// A picture scaled proportionally into its box, decoded on first paint.
+// A picture scaled proportionally into its box, decoded on first paint, from
+// its "@2x" file on a screen above 100 %.
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
@@ -57,8 +58,11 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  static constexpr int kLargest = 1 << 16;  // larger than any picture
+
   QString picture_;
   QPixmap pixmap_;  // empty until first painted
+  qreal pixmapRatio_ = 0;  // the device pixel ratio pixmap_ was chosen for
 };
 
 // The level selector: the number can be stepped, not typed; a click on the
