@@ -97,11 +97,12 @@ const qreal kBodyRadius = 58;
 
 }  // namespace
 
-QImage DrawPendant(int id, qreal scale) {
+QImage DrawPendant(int id, qreal scale, Backdrop backdrop) {
   const Pendant &d = kPendants.at(id);
-  Canvas c(180, 180, scale, Canvas::Ground::Opaque);
+  const bool alone = backdrop == Backdrop::None;
+  Canvas c(180, 180, scale, alone ? Canvas::Ground::Transparent : Canvas::Ground::Opaque);
   QPainter &p = c.painter();
-  background(c, 180, 180, QColor::fromHsv(d.hue, 100, 100));
+  if (!alone) background(c, 180, 180, QColor::fromHsv(d.hue, 100, 100));
 
   const QPainterPath body = bodyPath(d.shape, kBodyRadius).translated(kBodyCentre);
   const qreal top = body.boundingRect().top();
