@@ -210,7 +210,8 @@ TEST(List, ComesInEveryFormat) {
 TEST(Program, VersionAndHelp) {
   const auto version = RunWith({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "mertsalin-prices 4.0\n");
+  // The one version, from project() in CMakeLists.txt.
+  EXPECT_EQ(version.out, "mertsalin-prices " PROJECT_VERSION_TEXT "\n");
   const auto help = RunWith({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: mertsalin-prices"));
