@@ -22,10 +22,19 @@ std::string Quoted(const std::string& word) {
 Run Bash(const std::string& script, const std::vector<std::string>& args) {
   const std::string dir = testing::TempDir();
   const std::string out = dir + "/dist_out.txt", err = dir + "/dist_err.txt";
-  std::string command = "cd " + Quoted(dir) + " && LC_ALL=C.UTF-8 bash --norc --noprofile -c " +
-                        Quoted(script) + " bash";
-  for (const auto& arg : args) command += " " + Quoted(arg);
-  command += " >" + Quoted(out) + " 2>" + Quoted(err);
+  std::string command = "cd ";
+  command += Quoted(dir);
+  command += " && LC_ALL=C.UTF-8 bash --norc --noprofile -c ";
+  command += Quoted(script);
+  command += " bash";
+  for (const auto& arg : args) {
+    command += ' ';
+    command += Quoted(arg);
+  }
+  command += " >";
+  command += Quoted(out);
+  command += " 2>";
+  command += Quoted(err);
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
 }
