@@ -12,26 +12,6 @@ namespace {
 
 constexpr int kDesign = 48;
 
-// A gem of three flat faces that still reads as cut at 16 pixels.
-void plainGem(Canvas& c, QPointF centre, qreal w, qreal h, qreal lw) {
-  QPainter& p = c.painter();
-  const QColor base(110, 140, 250);
-  const QPointF L = centre + QPointF(-w / 2, -h * 0.1), R = centre + QPointF(w / 2, -h * 0.1);
-  const QPointF TL = centre + QPointF(-w * 0.28, -h * 0.45),
-                TR = centre + QPointF(w * 0.28, -h * 0.45);
-  const QPointF B = centre + QPointF(0, h * 0.55), M = centre + QPointF(0, -h * 0.1);
-  p.setPen(Qt::NoPen);
-  p.setBrush(base.lighter(135));
-  p.drawPolygon(QPolygonF({L, TL, TR, R}));
-  p.setBrush(base.lighter(110));
-  p.drawPolygon(QPolygonF({L, M, B}));
-  p.setBrush(base.darker(150));
-  p.drawPolygon(QPolygonF({M, R, B}));
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kOutline, lw, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(QPolygonF({L, TL, TR, R, B}));
-}
-
 }  // namespace
 
 QImage DrawAppIcon(int pixels) {
@@ -67,7 +47,11 @@ QImage DrawAppIcon(int pixels) {
     coin(c, QPointF(37, 36), 9, 1.3, false);
     c.dot(34.5, 33.5, 1.8, QColor(255, 250, 220, 220));
   } else {
-    plainGem(c, centre + QPointF(0, -1), 22, 20, std::max(1.2, px));
+    const QPointF g = centre + QPointF(0, -1);
+    flatGem(c,
+            {g + QPointF(-11, -2), g + QPointF(-6.16, -9), g + QPointF(6.16, -9),
+             g + QPointF(11, -2), g + QPointF(0, 11)},
+            QColor(110, 140, 250), std::max(1.2, px), false);
     coin(c, QPointF(37, 37), 10, std::max(1.3, px), false);
   }
   return c.take();

@@ -41,22 +41,8 @@ QImage DrawGoldIcon(qreal scale) {
 
 QImage DrawCrystalIcon(qreal scale) {
   Canvas c(18, 18, scale, Canvas::Ground::Transparent);
-  QPainter &p = c.painter();
-  const QColor base(96, 92, 236);
   // Fewer, larger facets than the big crystal so the shape survives 18 px.
-  const QPointF L(1, 6.5), TL(5, 2), TR(13, 2), R(17, 6.5), B(9, 17), M(9, 6.5);
-  p.setPen(Qt::NoPen);
-  p.setBrush(base.lighter(135));
-  p.drawPolygon(QPolygonF({L, TL, TR, R}));
-  p.setBrush(base.lighter(115));
-  p.drawPolygon(QPolygonF({L, M, B}));
-  p.setBrush(base.darker(150));
-  p.drawPolygon(QPolygonF({M, R, B}));
-  p.setPen(QPen(base.darker(250), 0.7));
-  p.drawLine(L, R);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kOutline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPolygon(QPolygonF({L, TL, TR, R, B}));
+  flatGem(c, {{1, 6.5}, {5, 2}, {13, 2}, {17, 6.5}, {9, 17}}, QColor(96, 92, 236), 1.0, true);
   c.dot(6.5, 4.3, 1.1, QColor(255, 255, 255, 230));
   return c.take();
 }

@@ -63,6 +63,25 @@ void forbid(Canvas& c) {
   c.fill(ring, kRed);
 }
 
+void flatGem(Canvas& c, const FlatGem& g, const QColor& base, qreal lw, bool girdle) {
+  QPainter& p = c.painter();
+  const QPointF middle = (g.left + g.right) / 2;
+  p.setPen(Qt::NoPen);
+  p.setBrush(base.lighter(135));
+  p.drawPolygon(QPolygonF({g.left, g.topLeft, g.topRight, g.right}));
+  p.setBrush(base.lighter(115));
+  p.drawPolygon(QPolygonF({g.left, middle, g.bottom}));
+  p.setBrush(base.darker(150));
+  p.drawPolygon(QPolygonF({middle, g.right, g.bottom}));
+  if (girdle) {
+    p.setPen(QPen(base.darker(250), lw * 0.7));
+    p.drawLine(g.left, g.right);
+  }
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kOutline, lw, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolygon(QPolygonF({g.left, g.topLeft, g.topRight, g.right, g.bottom}));
+}
+
 void coin(Canvas& c, QPointF at, qreal r, qreal lw, bool emboss) {
   QPainter& p = c.painter();
   QRadialGradient g(at, r * 1.2, at + QPointF(-r * 0.4, -r * 0.45));

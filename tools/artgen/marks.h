@@ -27,6 +27,13 @@ void gem(Canvas& c, const QTransform& t, const QColor& base, qreal lw);
 void gemAt(Canvas& c, qreal cx, qreal cy, qreal s, const QColor& base, qreal angle = 0);
 // A "no" sign drawn over a symbol, in unit coordinates.
 void forbid(Canvas& c);
+// A gem of three flat faces that reads as cut even at 16 px: the crown
+// left-topLeft-topRight-right over two faces meeting at bottom; `girdle` draws
+// the line between crown and faces.
+struct FlatGem {
+  QPointF left, topLeft, topRight, right, bottom;
+};
+void flatGem(Canvas& c, const FlatGem& g, const QColor& base, qreal lw, bool girdle);
 void coin(Canvas& c, QPointF at, qreal r, qreal lw, bool emboss);
 // A coin lying flat: its rim of `depth` below an elliptic face.
 void coinEdge(Canvas& c, QPointF at, qreal rx, qreal ry, qreal depth, qreal lw);

@@ -69,6 +69,17 @@ void die(Canvas &c, qreal x, qreal y, qreal s, qreal angle, int pips) {
   p.restore();
 }
 
+// A round-topped opening `halfWidth` each side of the middle, standing on y = 0.7.
+QPainterPath archway(qreal halfWidth) {
+  QPainterPath arch;
+  arch.moveTo(-halfWidth, 0.7);
+  arch.lineTo(-halfWidth, -0.05);
+  arch.arcTo(QRectF(-halfWidth, -0.05 - halfWidth, 2 * halfWidth, 2 * halfWidth), 180, -180);
+  arch.lineTo(halfWidth, 0.7);
+  arch.closeSubpath();
+  return arch;
+}
+
 }  // namespace
 
 void DrawSymbol(Canvas &c, int id) {
@@ -474,19 +485,8 @@ void DrawSymbol(Canvas &c, int id) {
       break;
     }
     case 28: {  // the mouth of a tunnel with rails
-      QPainterPath arch;
-      arch.moveTo(-0.78, 0.7);
-      arch.lineTo(-0.78, -0.05);
-      arch.arcTo(QRectF(-0.78, -0.83, 1.56, 1.56), 180, -180);
-      arch.lineTo(0.78, 0.7);
-      arch.closeSubpath();
-      c.fill(arch, ink(QColor(170, 160, 150)));
-      QPainterPath hole;
-      hole.moveTo(-0.5, 0.7);
-      hole.lineTo(-0.5, -0.05);
-      hole.arcTo(QRectF(-0.5, -0.55, 1.0, 1.0), 180, -180);
-      hole.lineTo(0.5, 0.7);
-      hole.closeSubpath();
+      c.fill(archway(0.78), ink(QColor(170, 160, 150)));
+      const QPainterPath hole = archway(0.5);
       QRadialGradient dark(QPointF(0, 0.1), 0.6);
       dark.setColorAt(0, QColor(0, 0, 0));
       dark.setColorAt(1, QColor(50, 40, 40));
