@@ -23,6 +23,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MERTSALIN_MAINTAINER}")
+# utils, not games: Debian keeps games' programs in /usr/games (lintian's
+# package-section-games-but-contains-no-game), and this is a calculator beside
+# a game. The menu still lists it under Games.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${MERTSALIN_WIKI_HOST}/")
