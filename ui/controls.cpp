@@ -1,13 +1,11 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <cmath>
 #include <utility>
 
 bool ClickFilter::isClick(const QWidget* widget, const QMouseEvent* release) {
@@ -56,13 +54,14 @@ void PictureBox::setPicture(const QString& picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isEmpty()) return;
-  // A plain QPixmap::load never looks for the "@2x" file; QIcon does, on a
-  // screen above 100 %. Asking at the next whole ratio up draws 150 % from the
-  // 2x picture scaled down instead of the 1x one blown up.
-  const qreal ratio = std::ceil(devicePixelRatioF());
+  // QPixmap::load never looks for the "@2x" file by itself. Above 100 % take it
+  // (Qt reads the ratio 2 from its name): 150 % is then the 2x picture scaled
+  // down, not the 1x one blown up.
+  const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
   if (pixmap_.isNull() || pixmapRatio_ != ratio) {
-    const QIcon icon(picture_);
-    pixmap_ = icon.pixmap(icon.actualSize(QSize(kLargest, kLargest)), ratio);
+    QString file = picture_;
+    if (ratio > 1) file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    if (!pixmap_.load(file)) pixmap_.load(picture_);
     pixmapRatio_ = ratio;
   }
   if (pixmap_.isNull()) return;

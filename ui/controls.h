@@ -72,8 +72,6 @@ class PictureBox : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
-  static constexpr int kLargest = 1 << 16;  // larger than any picture
-
   ClickFilter clicks_;
   QString picture_;
   QPixmap pixmap_;  // empty until first painted
