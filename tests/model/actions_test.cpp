@@ -21,13 +21,15 @@ constexpr std::int32_t kNubaichik = 0, kAntivudot = 1, kAntimag = 2, kRegenec = 
 // The start of every seller: farmer group 4 at the rate of 785.45...
 constexpr double kRateOfGroup4 = 785.4545454545455;
 
-// "Антивудот" at level 50 at the start's character level.
-model::CalcState Antivudot50() {
+// Catalogue row `row` at `level`, chosen at the start's character level.
+model::CalcState PendantAt(std::int32_t row, std::int32_t level) {
   model::CalcState s;
-  model::ChoosePendant(s, kAntivudot);
-  model::SetPendLevel(s, 50);
+  model::ChoosePendant(s, row);
+  model::SetPendLevel(s, level);
   return s;
 }
+
+model::CalcState Antivudot50() { return PendantAt(kAntivudot, 50); }
 
 // A character level of 20 or more with a guild chosen by clicks.
 model::CalcState SellerWithGuild(std::int32_t charLevel, int guildClicks, int bagClicks) {
@@ -189,9 +191,7 @@ class PendLevel : public testing::TestWithParam<PendLevelCase> {};
 
 TEST_P(PendLevel, ChangesOnlyForAnotherLevelInRange) {
   const auto& c = GetParam();
-  model::CalcState s;
-  model::ChoosePendant(s, kRegenec);
-  model::SetPendLevel(s, c.fromLevel);
+  model::CalcState s = PendantAt(kRegenec, c.fromLevel);
   model::SettleTypedPrice(s, "150");
   const model::CalcState before = s;
   EXPECT_EQ(model::SetPendLevel(s, c.answer), c.changed);
@@ -218,8 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return Tag(info.param.rule); });
 
 TEST(Actions, MaxSetsTheTopLevel) {
-  model::CalcState s;
-  model::ChoosePendant(s, kAntimag);
+  model::CalcState s = PendantAt(kAntimag, 1);
   model::SetMaxLevel(s);
   EXPECT_EQ(s.PendLevel, 96);
   EXPECT_EQ(s.MaxCrys, 2925);
@@ -241,9 +240,7 @@ class Pendant : public testing::TestWithParam<PendantCase> {};
 
 TEST_P(Pendant, LevelComesDownOnlyAboveTheNewTop) {
   const auto& c = GetParam();
-  model::CalcState s;
-  model::ChoosePendant(s, c.fromRow);
-  model::SetPendLevel(s, c.fromLevel);
+  model::CalcState s = PendantAt(c.fromRow, c.fromLevel);
   model::SettleTypedPrice(s, "2");
   const model::CalcState before = s;
   EXPECT_EQ(model::ChoosePendant(s, c.index), c.chosen);

@@ -11,6 +11,26 @@
 
 using namespace steps;
 
+namespace {
+
+const QString kIncomePlaceholder = QStringLiteral("Вы получили:            0");
+
+// "Антимаг" at level 50 with a typed price waiting for the calculate button;
+// any refresh replaces it by the lower bound.
+void startAtLevel50WithTypedPrice(Window& w) {
+  STEP(startAt(w, kAntimag, 50));
+  typePrice(w, QStringLiteral("1"));
+  QCOMPARE(w.text("lbIncome"), kIncomePlaceholder);
+}
+
+// Whether the window was refreshed since the typed price.
+void verifyRefreshed(Window& w, bool refreshed) {
+  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text() == QStringLiteral("1"), !refreshed);
+  QCOMPARE(w.text("lbIncome") == kIncomePlaceholder, !refreshed);
+}
+
+}  // namespace
+
 class PendantTest : public QObject {
   Q_OBJECT
 
@@ -148,12 +168,7 @@ void PendantTest::typedName() {
   QFETCH(QString, title);
   QFETCH(bool, refreshed);
   Window w;
-  w.show();
-  STEP(choosePendant(w, kAntimag));
-  answerLevel(w, QStringLiteral("50"));
-  typePrice(w, QStringLiteral("1"));
-  const QString placeholder = QStringLiteral("Вы получили:            0");
-  QCOMPARE(w.text("lbIncome"), placeholder);
+  STEP(startAtLevel50WithTypedPrice(w));
 
   auto* list = w.find<QComboBox>("cbMain");
   QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
@@ -172,8 +187,7 @@ void PendantTest::typedName() {
   QCOMPARE(w.text("lbPendName"), title);
   // The list's text is the priced pendant's name again.
   QCOMPARE(list->currentText(), title.left(title.indexOf(u' ')));
-  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text() == QStringLiteral("1"), !refreshed);
-  QCOMPARE(w.text("lbIncome") == placeholder, !refreshed);
+  verifyRefreshed(w, refreshed);
 }
 
 void PendantTest::closingOnTheSamePendantRefreshes() {
@@ -293,12 +307,7 @@ void PendantTest::levelDialogAnswers() {
   QFETCH(bool, refreshed);
   QFETCH(bool, error);
   Window w;
-  w.show();
-  STEP(choosePendant(w, kAntimag));
-  answerLevel(w, QStringLiteral("50"));
-  typePrice(w, QStringLiteral("1"));
-  const QString placeholder = QStringLiteral("Вы получили:            0");
-  QCOMPARE(w.text("lbIncome"), placeholder);
+  STEP(startAtLevel50WithTypedPrice(w));
 
   w.prompter->asked.clear();
   if (answer == QLatin1String("<fail>")) {
@@ -317,8 +326,7 @@ void PendantTest::levelDialogAnswers() {
   QCOMPARE(w.form->state().PendLevel, level);
   QCOMPARE(w.find<QSpinBox>("seLevel")->value(), level);
   QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.%1)  ПП: 10").arg(level));
-  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text() == QStringLiteral("1"), !refreshed);
-  QCOMPARE(w.text("lbIncome") == placeholder, !refreshed);
+  verifyRefreshed(w, refreshed);
 }
 
 void PendantTest::levelDialogIsClosedToSingleLevelPendant() {

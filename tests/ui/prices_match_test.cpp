@@ -156,8 +156,7 @@ void PricesMatchTest::windowShowsTheProgramsRow() {
   for (int i = 0; i < in.guild; ++i) QTest::mouseClick(w.find("lbGuild"), Qt::LeftButton);
   for (int i = 0; i < in.bag; ++i) QTest::mouseClick(w.find("imBag"), Qt::LeftButton);
   if (!in.law) QTest::mouseClick(w.find("cbLaw"), Qt::LeftButton);
-  STEP(choosePendant(w, in.pendant));
-  if (in.level != 1) answerLevel(w, QString::number(in.level));
+  STEP(startAt(w, in.pendant, in.level));
   w.prompter->answer(QString::number(in.resales));
   QTest::mouseClick(w.find("lbReSell"), Qt::LeftButton);
   if (in.gold) QTest::mouseClick(w.find("imGold"), Qt::LeftButton);

@@ -24,12 +24,7 @@ const QString kIncomePlaceholder = QStringLiteral("Вы получили:       
 
 // "Антивудот" at `level`; at 50 the crystal band is 300..1250 and the gold band
 // 240 644..981 250 at the start's rate of 785.
-void startAt(Window& w, const QString& level) {
-  w.show();
-  STEP(choosePendant(w, kAntivudot));
-  if (level != QLatin1String("1")) answerLevel(w, level);
-  QCOMPARE(w.form->state().PendLevel, level.toInt());
-}
+void startAt(Window& w, const QString& level) { steps::startAt(w, kAntivudot, level.toInt()); }
 
 // Opens the currency list with a click on its arrow and chooses `row`.
 void chooseCurrency(Window& w, int row) {
