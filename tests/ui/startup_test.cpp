@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "window_fixture.h"
+#include "window_steps.h"
 
 namespace {
 
@@ -448,17 +448,10 @@ void StartupTest::tabMovesThroughTheControls() {
   QFETCH(QString, from);
   QFETCH(bool, back);
   QFETCH(QString, to);
-  Window w([&](FakePrompter& p) {
-    p.cancel();
-    if (levels) p.answer(QStringLiteral("50"));
-  });
+  Window w;
   w.show();
   if (levels) {
-    auto* list = w.find<QComboBox>("cbMain");
-    list->setCurrentIndex(1);  // Антивудот
-    w.form->cbMainCloseUp();
-    w.form->seLevelClick();
-    QCOMPARE(w.form->state().PendLevel, 50);
+    STEP(steps::startAt(w, steps::kAntivudot, 50));
     QVERIFY(w.find("cbRestype")->isEnabled());
   }
   QWidget* start = w.find(from.toLatin1().constData());
