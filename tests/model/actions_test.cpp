@@ -253,6 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, Pendant,
     testing::Values(
         PendantCase{"level_100_comes_down_to_the_96_of_antimag", kAntivudot, 100, kAntimag, true, kAntimag, 96},
+        PendantCase{"level_equal_to_the_new_top_stays", kAntivudot, 96, kAntimag, true, kAntimag, 96},
         PendantCase{"level_10_stays_on_a_pendant_of_100_levels", kAntimag, 10, kAntivudot, true, kAntivudot, 10},
         PendantCase{"level_96_stays_on_a_pendant_of_100_levels", kAntimag, 96, kAntivudot, true, kAntivudot, 96},
         PendantCase{"level_40_comes_down_to_1_on_the_single_level_pendant", kAntivudot, 40, kNubaichik,
