@@ -92,7 +92,9 @@ LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(pare
 }
 
 bool LevelSpinBox::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == lineEdit() && isEnabled()) {
+  // Every event of the field passes here: only mouse events may be read as such.
+  if (watched == lineEdit() && isEnabled() &&
+      (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonRelease)) {
     auto* me = static_cast<QMouseEvent*>(e);
     if (e->type() == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton)
       clicks_.doubleClickPressed();
