@@ -6,6 +6,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
+
+bool ClickFilter::isClick(const QWidget* widget, const QMouseEvent* release) {
+  // A double click arrives as press, release, double-click press, release.
+  const bool second = std::exchange(endsDoubleClick_, false);
+  return !second && release->button() == Qt::LeftButton &&
+         widget->rect().contains(release->position().toPoint());
+}
 
 Label::Label(QWidget* parent, const QString& name, bool autoSize)
     : QLabel(parent), autoSize_(autoSize) {
@@ -20,12 +28,15 @@ void Label::setCaption(const QString& text) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+  if (clicks_.isClick(this, e)) emit clicked();
   QLabel::mouseReleaseEvent(e);
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) emit doubleClicked();
+  if (e->button() == Qt::LeftButton) {
+    clicks_.doubleClickPressed();
+    emit doubleClicked();
+  }
   QLabel::mouseDoubleClickEvent(e);
 }
 
@@ -43,36 +54,65 @@ void PictureBox::setPicture(const QString& picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isEmpty()) return;
-  if (pixmap_.isNull()) pixmap_.load(picture_);
+  // QPixmap::load never looks for the "@2x" file by itself. Above 100 % take it
+  // (Qt reads the ratio 2 from its name): 150 % is then the 2x picture scaled
+  // down, not the 1x one blown up.
+  const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+  if (pixmap_.isNull() || pixmapRatio_ != ratio) {
+    QString file = picture_;
+    if (ratio > 1) file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    if (!pixmap_.load(file)) pixmap_.load(picture_);
+    pixmapRatio_ = ratio;
+  }
   if (pixmap_.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSize fitted = pixmap_.size().scaled(size(), Qt::KeepAspectRatio);
+  // Sizes in device-independent pixels: a 2x picture fills the same box.
+  const QSize fitted = pixmap_.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
   painter.drawPixmap(QRect(QPoint(0, 0), fitted), pixmap_);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+  if (clicks_.isClick(this, e)) emit clicked();
   QWidget::mouseReleaseEvent(e);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) clicks_.doubleClickPressed();
+  QWidget::mouseDoubleClickEvent(e);
 }
 
 LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(parent) {
   setObjectName(name);
   lineEdit()->setReadOnly(true);
-  // Clicks on the number land on the line edit, not on the spin box.
+  // Clicks on the number land on the line edit, not on the spin box; a click
+  // there opens the level dialog.
   lineEdit()->installEventFilter(this);
+  lineEdit()->setCursor(Qt::PointingHandCursor);
 }
 
 bool LevelSpinBox::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == lineEdit() && e->type() == QEvent::MouseButtonRelease && isEnabled()) {
+  // Every event of the field passes here: only mouse events may be read as such.
+  if (watched == lineEdit() && isEnabled() &&
+      (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonRelease)) {
     auto* me = static_cast<QMouseEvent*>(e);
-    if (me->button() == Qt::LeftButton) emit fieldClicked();
+    if (e->type() == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton)
+      clicks_.doubleClickPressed();
+    if (e->type() == QEvent::MouseButtonRelease && clicks_.isClick(lineEdit(), me))
+      emit fieldClicked();
   }
   return QSpinBox::eventFilter(watched, e);
 }
 
 PriceEdit::PriceEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
   setObjectName(name);
+}
+
+void PriceEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  // The press that gave the focus goes on to place the cursor, which would undo
+  // a selection made now: select once it is through.
+  QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
 void PriceEdit::keyPressEvent(QKeyEvent* e) {
