@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -168,4 +169,9 @@ bool DropDown::eventFilter(QObject* watched, QEvent* e) {
     if (!ke->text().isEmpty() && ke->text().at(0).isPrint() && !view()->isVisible()) showPopup();
   }
   return QComboBox::eventFilter(watched, e);
+}
+
+void PopupMenu::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  hide();
 }

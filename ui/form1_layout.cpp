@@ -258,7 +258,7 @@ void TForm1::CreateControls() {
   llBP->setOpenExternalLinks(false);
   llBP->setFocusPolicy(Qt::StrongFocus);
 
-  pmMin = new QMenu(this);
+  pmMin = new PopupMenu(this);
   pmMin->setObjectName(QStringLiteral("pmMin"));
   MenuItem1 = pmMin->addAction(texts::kCopy);
   MenuItem1->setObjectName(QStringLiteral("MenuItem1"));

@@ -43,6 +43,8 @@ class CopyLinkTest : public QObject {
   void copyTakesTheNumberOfTheLabel();
   void copiedPriceCanBePastedAndCalculated();
   void shopPriceHasNoMenu();
+  void menuClosedAnyWayOpensAndCopiesAgain_data();
+  void menuClosedAnyWayOpensAndCopiesAgain();
   void linkOpensTheWikiPage();
   void onlyWebAddressesAreOpened_data();
   void onlyWebAddressesAreOpened();
@@ -133,6 +135,33 @@ void CopyLinkTest::shopPriceHasNoMenu() {
   rightClick(w.find("lbMinCrys"));
   QTRY_VERIFY(menu->isVisible());
   menu->close();
+}
+
+void CopyLinkTest::menuClosedAnyWayOpensAndCopiesAgain_data() {
+  QTest::addColumn<int>("way");  // 0 Escape, 1 a click outside, 2 its item
+  QTest::newRow("closed by Escape") << 0;
+  QTest::newRow("closed by a click outside") << 1;
+  QTest::newRow("closed by copying") << 2;
+}
+
+void CopyLinkTest::menuClosedAnyWayOpensAndCopiesAgain() {
+  QFETCH(int, way);
+  Window w;
+  w.show();
+  auto* menu = w.find<QMenu>("pmMin");
+  for (int round = 0; round < 3; ++round) {
+    rightClick(w.find("lbMaxCrys"));
+    QTRY_VERIFY(menu->isVisible());
+    if (way == 0) QTest::keyClick(menu, Qt::Key_Escape);
+    if (way == 1) QTest::mouseClick(w.form->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
+    if (way == 2)
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.find<QAction>("MenuItem1")).center());
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), way == 2 ? QStringLiteral("3") : kStale);
+  }
+  // Whichever way it went, the menu still copies.
+  STEP(copyFrom(w, "lbMinCrys"));
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
 }
 
 void CopyLinkTest::linkOpensTheWikiPage() {

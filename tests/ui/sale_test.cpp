@@ -416,10 +416,8 @@ void SaleTest::closedCurrencyListChoosesByKeysAndWheel() {
     drainEvents();
   }
   QVERIFY(!list->view()->isVisible());
-  if (currency == 1)
-    STEP(verifyGoldSale(w, QStringLiteral("240644")));
-  else
-    STEP(verifyCrystalSale(w, QStringLiteral("300")));
+  STEP(verifySale(w, currency == 1 ? kGold : kCrystals,
+                  currency == 1 ? QStringLiteral("240644") : QStringLiteral("300")));
 }
 
 QTEST_MAIN(SaleTest)
