@@ -142,9 +142,10 @@ bool SoakWindow::CloseOnePopup(const Event& e) {
     const QRect r = menu->actionGeometry(menu->actions().first());
     QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
   } else if (way == Close::Choose && view && view->model()->rowCount() > 0) {
-    const QModelIndex item = view->model()->index(e.item % view->model()->rowCount(), 0);
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    // Chosen with the keys: a list ignores a click that comes too soon after it
+    // opened, which would make the run depend on the machine's speed.
+    view->setCurrentIndex(view->model()->index(e.item % view->model()->rowCount(), 0));
+    QTest::keyClick(view, Qt::Key_Return);
   } else if (way == Close::ClickOutside) {
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(2, form->height() - 2));
   } else {

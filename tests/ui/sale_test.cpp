@@ -88,6 +88,8 @@ class SaleTest : public QObject {
   void typingShowsPlaceholders_data();
   void typingShowsPlaceholders();
   void pastedGroupedPriceIsSettled();
+  void pastedTextIsKeptShort_data();
+  void pastedTextIsKeptShort();
   void fiveDigitAmountsAreGrouped();
   void noGoldPriceKeepsCrystals_data();
   void noGoldPriceKeepsCrystals();
@@ -244,6 +246,39 @@ void SaleTest::pastedGroupedPriceIsSettled() {
   QCOMPARE(w.form->state().SellPrice, 1000);
   QCOMPARE(w.text("lbSellTax"), kTaxPrefix + QStringLiteral("100"));
   QCOMPARE(w.text("lbIncome"), kIncomePrefix + QStringLiteral("900"));
+}
+
+void SaleTest::pastedTextIsKeptShort_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("kept");
+  QTest::addColumn<qint64>("settled");
+  const QString longest = QStringLiteral("-9 223 372 036 854 775 808");
+  QTest::newRow("the longest price with its group spaces fits whole") << longest << longest << qint64(300);
+  QTest::newRow("a long grouped price fits and settles clamped")
+      << QStringLiteral("9 999 999 999") << QStringLiteral("9 999 999 999") << qint64(1250);
+  QTest::newRow("a thousand digits keep their first 64")
+      << QString(1000, u'7') << QString(64, u'7') << qint64(300);
+}
+
+void SaleTest::pastedTextIsKeptShort() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, kept);
+  QFETCH(qint64, settled);
+  Window w;
+  STEP(startAt(w, QStringLiteral("50")));
+  auto* edit = w.find<QLineEdit>("leSellPrice");
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(edit->text(), kept);
+  if (kept.size() == 64) {
+    // Pasting again appends nothing once the field is full.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), kept);
+  }
+  QTest::mouseClick(w.find("bCalc"), Qt::LeftButton);
+  QCOMPARE(w.form->state().SellPrice, settled);
 }
 
 void SaleTest::fiveDigitAmountsAreGrouped() {
