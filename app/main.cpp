@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app_identity.h"
 #include "form1.h"
 #include "texts.h"
 #include "toolkit_russian.h"
@@ -9,6 +10,9 @@ int main(int argc, char* argv[]) {
   // The title is also the application's name; as a display name Qt would append
   // it to every dialog's caption.
   QApplication::setApplicationName(texts::kTitle);
+  // Ties the window to its desktop entry (Wayland's app id, KDE's window
+  // property), so the shell groups it with its menu entry and shows its icon.
+  QGuiApplication::setDesktopFileName(AppId());
   InstallToolkitRussian();
 
   TForm1 form;  // asks the character level before it is first shown

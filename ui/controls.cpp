@@ -54,11 +54,21 @@ void PictureBox::setPicture(const QString& picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isEmpty()) return;
-  if (pixmap_.isNull()) pixmap_.load(picture_);
+  // QPixmap::load never looks for the "@2x" file by itself. Above 100 % take it
+  // (Qt reads the ratio 2 from its name): 150 % is then the 2x picture scaled
+  // down, not the 1x one blown up.
+  const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+  if (pixmap_.isNull() || pixmapRatio_ != ratio) {
+    QString file = picture_;
+    if (ratio > 1) file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    if (!pixmap_.load(file)) pixmap_.load(picture_);
+    pixmapRatio_ = ratio;
+  }
   if (pixmap_.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QSize fitted = pixmap_.size().scaled(size(), Qt::KeepAspectRatio);
+  // Sizes in device-independent pixels: a 2x picture fills the same box.
+  const QSize fitted = pixmap_.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
   painter.drawPixmap(QRect(QPoint(0, 0), fitted), pixmap_);
 }
 
@@ -82,7 +92,9 @@ LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(pare
 }
 
 bool LevelSpinBox::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == lineEdit() && isEnabled()) {
+  // Every event of the field passes here: only mouse events may be read as such.
+  if (watched == lineEdit() && isEnabled() &&
+      (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonRelease)) {
     auto* me = static_cast<QMouseEvent*>(e);
     if (e->type() == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton)
       clicks_.doubleClickPressed();

@@ -54,7 +54,8 @@ class ImageList {
   QStringList names_;
 };
 
-// A picture scaled proportionally into its box, decoded on first paint.
+// A picture scaled proportionally into its box, decoded on first paint, from
+// its "@2x" file on a screen above 100 %.
 class PictureBox : public QWidget {
   Q_OBJECT
  public:
@@ -74,6 +75,7 @@ class PictureBox : public QWidget {
   ClickFilter clicks_;
   QString picture_;
   QPixmap pixmap_;  // empty until first painted
+  qreal pixmapRatio_ = 0;  // the device pixel ratio pixmap_ was chosen for
 };
 
 // The level selector: the number can be stepped, not typed; a click on the

@@ -28,7 +28,9 @@ void TForm1::lbPendNameClick() {
 
 void TForm1::cbMainCloseUp() {
   cbMain->hide();
-  const bool chosen = model::ChoosePendant(s, cbMain->currentIndex());
+  // The choice is the item that the list's text names: Qt keeps the current
+  // index under typed text, so text that names no pendant must not count as it.
+  const bool chosen = model::ChoosePendant(s, cbMain->findText(cbMain->currentText()));
   // The list's text is always the last chosen name; typed text that names no
   // pendant keeps the current one and changes nothing else.
   cbMain->setCurrentIndex(s.PendIndex);

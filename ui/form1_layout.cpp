@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "app_identity.h"
 #include "centring.h"
 #include "fonts.h"
 #include "form1.h"
@@ -77,7 +78,7 @@ TForm1::TForm1(std::unique_ptr<Prompter> prompter_, QWidget* parent)
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(texts::kTitle);
-  setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
+  setWindowIcon(AppIcon());
   setFixedSize(634, 318);
   setFont(TahomaFont(11));
   setBackgroundRole(QPalette::Button);

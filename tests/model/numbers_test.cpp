@@ -62,6 +62,7 @@ TEST(Helpers, CeilFeelsOneUnitInTheLastPlaceAboveAWholeNumber) {
 }
 
 struct SepCase {
+  const char* rule;
   const char* in;
   const char* out;
 };
@@ -72,14 +73,19 @@ TEST_P(AddSepTable, GroupsFromTheRight) {
   EXPECT_EQ(model::AddSep(GetParam().in, ' '), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, AddSepTable,
-                         testing::Values(SepCase{"1234", "1234"}, SepCase{"12345", "12 345"},
-                                         SepCase{"123456", "123 456"},
-                                         SepCase{"1234567", "1 234 567"},
-                                         SepCase{"1234567890", "1 234 567 890"},
-                                         SepCase{"-1", "-1"}, SepCase{"-1234", "-1 234"},
-                                         SepCase{"-123456", "- 123 456"}, SepCase{"", ""},
-                                         SepCase{"1", "1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Helpers, AddSepTable,
+    testing::Values(SepCase{"four_digits_stay_whole", "1234", "1234"},
+                    SepCase{"five_digits_are_grouped", "12345", "12 345"},
+                    SepCase{"six_digits_make_two_full_groups", "123456", "123 456"},
+                    SepCase{"seven_digits_leave_one_in_front", "1234567", "1 234 567"},
+                    SepCase{"ten_digits_make_four_groups", "1234567890", "1 234 567 890"},
+                    SepCase{"a_short_negative_stays", "-1", "-1"},
+                    SepCase{"the_sign_counts_toward_the_length", "-1234", "-1 234"},
+                    SepCase{"the_sign_forms_a_group_of_its_own", "-123456", "- 123 456"},
+                    SepCase{"empty_text_stays_empty", "", ""},
+                    SepCase{"one_digit_stays", "1", "1"}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 struct ParseCase {
   const char* rule;

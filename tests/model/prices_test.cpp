@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.rule); });
 
 struct ZeroCase {
+  const char* rule;
   int row, resales;
   std::int64_t minCrys;
 };
@@ -137,10 +138,14 @@ TEST_P(LowClassesAtLevelOne, CanReachZero) {
   EXPECT_EQ(s.MinGold, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, LowClassesAtLevelOne,
-                         testing::Values(ZeroCase{kAntipug, 1, 0}, ZeroCase{kAntipug, 0, 0},
-                                         ZeroCase{kRegenec, 1, 0}, ZeroCase{kRegenec, 0, 0},
-                                         ZeroCase{kAntipug, 10, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Prices, LowClassesAtLevelOne,
+    testing::Values(ZeroCase{"class5_one_resale_left_bound_is_zero", kAntipug, 1, 0},
+                    ZeroCase{"class5_no_resales_bound_is_zero", kAntipug, 0, 0},
+                    ZeroCase{"class3_one_resale_left_bound_is_zero", kRegenec, 1, 0},
+                    ZeroCase{"class3_no_resales_bound_is_zero", kRegenec, 0, 0},
+                    ZeroCase{"class5_all_resales_left_bound_is_one", kAntipug, 10, 1}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Prices, SingleLevelPendantBoundDoesNotDependOnHistory) {
   // After a pendant whose lower bound is far above 3, the beginner's pendant

@@ -61,28 +61,50 @@ TEST(Json, ObjectsAreSeparatedByCommas) {
 }
 
 struct EmptyCase {
+  const char* rule;
   const char* format;
-  const char* out;
+  std::vector<std::string> selection;
+  std::string out;
 };
 
 class NoRows : public testing::TestWithParam<EmptyCase> {};
 
 TEST_P(NoRows, StillAWholeDocument) {
-  // Guilds under a range are skipped at the default character level 4.
-  const auto run = RunWith({"--pendant", "1", "--level", "1", "--guild", "1-2", "--format",
-                            GetParam().format});
+  auto args = GetParam().selection;
+  args.insert(args.end(), {"--format", GetParam().format});
+  const auto run = RunWith(args);
   ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, GetParam().out);
 }
 
+// The table's header alone: the keys at their own widths, two spaces apart.
+std::string TableHeader() {
+  std::string header = kHeader;
+  for (std::size_t at; (at = header.find(',')) != std::string::npos;) header.replace(at, 1, "  ");
+  return header + "\n";
+}
+
+// A guild meets a character level below 20 only when one of the two comes from
+// a range, and such rows are skipped: each selection gives no row at all.
+const std::vector<std::string> kGuildRangeAtLevel4{"--pendant", "1", "--level", "1", "--guild",
+                                                   "1-2"};
+const std::vector<std::string> kNamedGuildOverLevels4To19{"--pendant", "0", "--char-level",
+                                                          "4-19", "--guild", "1"};
+
 INSTANTIATE_TEST_SUITE_P(
     Formats, NoRows,
-    testing::Values(EmptyCase{"csv", "pendant,name,level,resales,char_level,farm_group,rate,"
-                                     "guild,bag,law,currency,tax_percent,min_crys,max_crys,"
-                                     "min_gold,max_gold,shop_price,next_up_price,sale_price,"
-                                     "sale_tax,income\n"},
-                    EmptyCase{"json", "[\n]\n"}),
-    [](const auto& info) { return std::string(info.param.format); });
+    testing::Values(
+        EmptyCase{"csv_keeps_its_header_line", "csv", kGuildRangeAtLevel4, kHeader + "\n"},
+        EmptyCase{"table_keeps_its_header_line", "table", kGuildRangeAtLevel4, TableHeader()},
+        EmptyCase{"json_is_an_empty_array", "json", kGuildRangeAtLevel4, "[\n]\n"},
+        EmptyCase{"csv_of_a_named_guild_below_level_20_keeps_its_header", "csv",
+                  kNamedGuildOverLevels4To19, kHeader + "\n"},
+        EmptyCase{"table_of_a_named_guild_below_level_20_keeps_its_header", "table",
+                  kNamedGuildOverLevels4To19, TableHeader()},
+        EmptyCase{"json_of_a_named_guild_below_level_20_is_an_empty_array", "json",
+                  kNamedGuildOverLevels4To19, "[\n]\n"}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 struct TaxTextCase {
   const char* rule;
@@ -210,7 +232,8 @@ TEST(List, ComesInEveryFormat) {
 TEST(Program, VersionAndHelp) {
   const auto version = RunWith({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "mertsalin-prices 4.0\n");
+  // The one version, from project() in CMakeLists.txt.
+  EXPECT_EQ(version.out, "mertsalin-prices " PROJECT_VERSION_TEXT "\n");
   const auto help = RunWith({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: mertsalin-prices"));

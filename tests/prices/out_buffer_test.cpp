@@ -58,6 +58,7 @@ TEST(OutBuffer, HandsEveryPieceToTheFile) {
 }
 
 struct NumberCase {
+  const char* rule;
   double v;
   const char* text;
 };
@@ -70,12 +71,19 @@ TEST_P(ShortestNumber, ReadsBackExactly) {
   EXPECT_EQ(out.Text(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(OutBuffer, ShortestNumber,
-                         testing::Values(NumberCase{10, "10"}, NumberCase{22.5, "22.5"},
-                                         NumberCase{7.5, "7.5"}, NumberCase{0, "0"},
-                                         NumberCase{0.1, "0.1"}, NumberCase{9999, "9999"},
-                                         NumberCase{9999.5, "9999.5"}, NumberCase{10000, "10000"},
-                                         NumberCase{100000, "1e+05"},
-                                         NumberCase{-0.0, "-0"}, NumberCase{-3, "-3"}));
+INSTANTIATE_TEST_SUITE_P(
+    OutBuffer, ShortestNumber,
+    testing::Values(NumberCase{"a_whole_rate_has_no_point", 10, "10"},
+                    NumberCase{"a_half_keeps_one_decimal", 22.5, "22.5"},
+                    NumberCase{"a_half_below_ten_keeps_one_decimal", 7.5, "7.5"},
+                    NumberCase{"zero_is_one_digit", 0, "0"},
+                    NumberCase{"a_tenth_is_not_written_out_in_binary", 0.1, "0.1"},
+                    NumberCase{"the_largest_small_whole_number_takes_the_integer_path", 9999, "9999"},
+                    NumberCase{"a_fraction_below_ten_thousand_is_exact", 9999.5, "9999.5"},
+                    NumberCase{"ten_thousand_is_written_out", 10000, "10000"},
+                    NumberCase{"a_hundred_thousand_is_shorter_as_an_exponent", 100000, "1e+05"},
+                    NumberCase{"negative_zero_keeps_its_sign", -0.0, "-0"},
+                    NumberCase{"a_negative_whole_number_keeps_its_sign", -3, "-3"}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace

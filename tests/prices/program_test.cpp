@@ -24,15 +24,19 @@ struct Process {
   std::string err;
 };
 
-// Runs the built program through the shell; arguments are single-quoted and
+// Runs the built program through the shell with its standard output going to
+// `outPath` (a temporary file unless given); arguments are single-quoted and
 // must not contain a single quote.
-Process Execute(const std::string& args) {
+Process Execute(const std::string& args, std::string outPath = {}) {
   const std::string dir = testing::TempDir();
-  const std::string out = dir + "/prices_out.txt", err = dir + "/prices_err.txt";
+  const std::string err = dir + "/prices_err.txt";
+  const bool toFile = outPath.empty();
+  if (toFile) outPath = dir + "/prices_out.txt";
   const std::string command =
-      std::string("'") + PRICES_EXE + "' " + args + " >'" + out + "' 2>'" + err + "'";
+      std::string("'") + PRICES_EXE + "' " + args + " >'" + outPath + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(),
+          ReadAll(err)};
 }
 
 TEST(Executable, RowsGoToStandardOutput) {
@@ -57,5 +61,42 @@ TEST(Executable, WholeCatalogueAtEveryResaleIsCompleteAcrossBufferFlushes) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, prices_test::RunWith({"--resales", "all"}).out);
 }
+
+struct FullDiskCase {
+  const char* rule;
+  const char* args;
+  int status;
+  const char* says;  // what the one line on standard error contains
+};
+
+class OutputCannotBeWritten : public testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(OutputCannotBeWritten, FailsWithOneLine) {
+  // Every write to this device fails as on a full disk.
+  const auto run = Execute(GetParam().args, "/dev/full");
+  EXPECT_EQ(run.status, GetParam().status);
+  const auto lines = prices_test::Lines(run.err);
+  ASSERT_EQ(lines.size(), 1u) << run.err;
+  EXPECT_EQ(run.err.back(), '\n');
+  EXPECT_NE(lines[0].find(GetParam().says), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Executable, OutputCannotBeWritten,
+    testing::Values(
+        FullDiskCase{"one_row_that_fits_the_buffer_fails_on_the_last_flush",
+                     "--pendant 1 --level 50", 1, "cannot write to standard output"},
+        FullDiskCase{"many_rows_fail_at_the_first_full_buffer", "--resales all", 1,
+                     "cannot write to standard output"},
+        FullDiskCase{"a_table_fails_too", "--pendant 17 --format table", 1,
+                     "cannot write to standard output"},
+        FullDiskCase{"a_json_document_fails_too", "--format json", 1,
+                     "cannot write to standard output"},
+        FullDiskCase{"the_pendant_list_fails_too", "--list", 1, "cannot write to standard output"},
+        FullDiskCase{"the_usage_text_fails_too", "--help", 1, "cannot write to standard output"},
+        FullDiskCase{"the_version_fails_too", "--version", 1, "cannot write to standard output"},
+        FullDiskCase{"a_bad_argument_keeps_its_own_status_and_line", "--level 5-3", 2,
+                     "--level: '5-3'"}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace

@@ -15,9 +15,7 @@ const QString kBadNumber = QStringLiteral("Неверное либо недоп�
 
 // "Антивудот" at level 50: crystal band 300..1250 at the start's rate of 785.
 void startAtLevel50(Window& w) {
-  w.show();
-  STEP(choosePendant(w, kAntivudot));
-  answerLevel(w, QStringLiteral("50"));
+  STEP(startAt(w, kAntivudot, 50));
   QCOMPARE(w.text("lbMaxCrys"), QStringLiteral("Максимум: 1250"));
 }
 

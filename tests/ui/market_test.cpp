@@ -40,6 +40,8 @@ class MarketTest : public QObject {
   void bagCycle();
   void lawOffHalvesTheExemptGuildsTax();
   void lawChangesOnlyTheHintForGuildless();
+  void taxCaptionOfEveryCell_data();
+  void taxCaptionOfEveryCell();
 };
 
 void MarketTest::guildCycleFromFarmerGroup20_data() {
@@ -187,6 +189,55 @@ void MarketTest::lawChangesOnlyTheHintForGuildless() {
   // The prices are refreshed all the same.
   QCOMPARE(w.find<QLineEdit>("leSellPrice")->text(), QStringLiteral("300"));
   QCOMPARE(w.text("lbSellTax"), QStringLiteral("Вы заплатили налог:  30"));
+}
+
+void MarketTest::taxCaptionOfEveryCell_data() {
+  QTest::addColumn<bool>("law");
+  QTest::addColumn<int>("guild");  // clicks on the guild caption
+  QTest::addColumn<int>("bag");    // clicks on the bag
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<double>("percent");
+  // The game's captions follow no rule of spacing: each cell has its own.
+  QTest::newRow("law, guildless, 12 places: the bag's rate") << true << 0 << 0 << "Налог    10 %" << 10.0;
+  QTest::newRow("law, guildless, 8 places: the bag's rate") << true << 0 << 1 << "Налог    15 %" << 15.0;
+  QTest::newRow("law, guildless, 4 places: the bag's rate") << true << 0 << 2 << "Налог    20 %" << 20.0;
+  QTest::newRow("law, other guild, 12 places: half again, two spaces")
+      << true << 1 << 0 << "Налог    15  %" << 15.0;
+  QTest::newRow("law, other guild, 8 places: half again") << true << 1 << 1 << "Налог   22.5 %" << 22.5;
+  QTest::newRow("law, other guild, 4 places: half again, two spaces")
+      << true << 1 << 2 << "Налог    30  %" << 30.0;
+  QTest::newRow("law, exempt guild, 12 places: nothing") << true << 2 << 0 << "Налог    0   %" << 0.0;
+  QTest::newRow("law, exempt guild, 8 places: nothing") << true << 2 << 1 << "Налог    0   %" << 0.0;
+  QTest::newRow("law, exempt guild, 4 places: nothing") << true << 2 << 2 << "Налог    0   %" << 0.0;
+  QTest::newRow("no law, guildless, 12 places: the bag's rate") << false << 0 << 0 << "Налог    10 %" << 10.0;
+  QTest::newRow("no law, guildless, 8 places: the bag's rate") << false << 0 << 1 << "Налог    15 %" << 15.0;
+  QTest::newRow("no law, guildless, 4 places: the bag's rate") << false << 0 << 2 << "Налог    20 %" << 20.0;
+  QTest::newRow("no law, other guild, 12 places: the bag's rate") << false << 1 << 0 << "Налог    10 %" << 10.0;
+  QTest::newRow("no law, other guild, 8 places: the bag's rate, one space")
+      << false << 1 << 1 << "Налог    15 %" << 15.0;
+  QTest::newRow("no law, other guild, 4 places: the bag's rate") << false << 1 << 2 << "Налог    20 %" << 20.0;
+  QTest::newRow("no law, exempt guild, 12 places: half, two spaces")
+      << false << 2 << 0 << "Налог    5  %" << 5.0;
+  QTest::newRow("no law, exempt guild, 8 places: half") << false << 2 << 1 << "Налог   7.5 %" << 7.5;
+  QTest::newRow("no law, exempt guild, 4 places: half") << false << 2 << 2 << "Налог    10 %" << 10.0;
+}
+
+void MarketTest::taxCaptionOfEveryCell() {
+  QFETCH(bool, law);
+  QFETCH(int, guild);
+  QFETCH(int, bag);
+  QFETCH(QString, caption);
+  QFETCH(double, percent);
+  Window w = StartAs(QStringLiteral("20"));  // guilds open from farmer group 20
+  w.show();
+  for (int i = 0; i < guild; ++i) QTest::mouseClick(w.find("lbGuild"), Qt::LeftButton);
+  for (int i = 0; i < bag; ++i) QTest::mouseClick(w.find("imBag"), Qt::LeftButton);
+  if (!law) QTest::mouseClick(w.find("cbLaw"), Qt::LeftButton);
+  QCOMPARE(w.find<QCheckBox>("cbLaw")->isChecked(), law);
+  QCOMPARE(int(w.form->state().GuildKind), guild);
+  QCOMPARE(int(w.form->state().BagKind), bag);
+  QCOMPARE(w.text("lbTax"), caption);
+  QCOMPARE(w.form->state().TaxPercent, percent);
 }
 
 QTEST_MAIN(MarketTest)

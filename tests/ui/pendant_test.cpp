@@ -11,6 +11,26 @@
 
 using namespace steps;
 
+namespace {
+
+const QString kIncomePlaceholder = QStringLiteral("Вы получили:            0");
+
+// "Антимаг" at level 50 with a typed price waiting for the calculate button;
+// any refresh replaces it by the lower bound.
+void startAtLevel50WithTypedPrice(Window& w) {
+  STEP(startAt(w, kAntimag, 50));
+  typePrice(w, QStringLiteral("1"));
+  QCOMPARE(w.text("lbIncome"), kIncomePlaceholder);
+}
+
+// Whether the window was refreshed since the typed price.
+void verifyRefreshed(Window& w, bool refreshed) {
+  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text() == QStringLiteral("1"), !refreshed);
+  QCOMPARE(w.text("lbIncome") == kIncomePlaceholder, !refreshed);
+}
+
+}  // namespace
+
 class PendantTest : public QObject {
   Q_OBJECT
 
@@ -20,6 +40,8 @@ class PendantTest : public QObject {
   void listIsShownOnlyWhileOpen_data();
   void listIsShownOnlyWhileOpen();
   void listClosedWithoutChoiceKeepsThePendant();
+  void typedName_data();
+  void typedName();
   void closingOnTheSamePendantRefreshes();
   void aCloseIsReportedOnce();
   void maxSetsTheTopLevel();
@@ -28,7 +50,6 @@ class PendantTest : public QObject {
   void arrowsStepTheLevel();
   void levelDialogAnswers_data();
   void levelDialogAnswers();
-  void levelDialogRejectsText();
   void levelDialogIsClosedToSingleLevelPendant();
   void titleNamesLevelAndResales();
 };
@@ -124,6 +145,49 @@ void PendantTest::listClosedWithoutChoiceKeepsThePendant() {
   QCOMPARE(w.form->state().PendLevel, 50);
   QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.50)  ПП: 10"));
   QCOMPARE(list->currentText(), QStringLiteral("Антимаг"));
+}
+
+void PendantTest::typedName_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<bool>("refreshed");
+  QTest::newRow("letters of no name keep the pendant, no refresh")
+      << "Зззз" << kAntimag << "Антимаг (ур.50)  ПП: 10" << false;
+  QTest::newRow("a name with a letter more keeps the pendant, no refresh")
+      << "Антимагг" << kAntimag << "Антимаг (ур.50)  ПП: 10" << false;
+  QTest::newRow("a name in other case is no name, no refresh")
+      << "антимаг" << kAntimag << "Антимаг (ур.50)  ПП: 10" << false;
+  QTest::newRow("a whole name chooses that pendant")
+      << "Регенец" << 32 << "Регенец (ур.50)  ПП: 10" << true;
+}
+
+void PendantTest::typedName() {
+  QFETCH(QString, typed);
+  QFETCH(int, row);
+  QFETCH(QString, title);
+  QFETCH(bool, refreshed);
+  Window w;
+  STEP(startAtLevel50WithTypedPrice(w));
+
+  auto* list = w.find<QComboBox>("cbMain");
+  QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
+  QTRY_VERIFY(list->view()->isVisible());
+  // The letters land in the list's edit part, over its text.
+  QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  for (const QChar letter : typed)  // keyClicks takes Latin letters only
+    QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(letter), {});
+  QCOMPARE(list->lineEdit()->text(), typed);
+  QTest::keyClick(list->view(), Qt::Key_Escape);
+  QTRY_VERIFY(!list->isVisible());
+  drainEvents();
+
+  QCOMPARE(w.form->state().PendIndex, row);
+  QCOMPARE(w.form->state().PendLevel, 50);
+  QCOMPARE(w.text("lbPendName"), title);
+  // The list's text is the priced pendant's name again.
+  QCOMPARE(list->currentText(), title.left(title.indexOf(u' ')));
+  verifyRefreshed(w, refreshed);
 }
 
 void PendantTest::closingOnTheSamePendantRefreshes() {
@@ -226,25 +290,24 @@ void PendantTest::levelDialogAnswers_data() {
   QTest::addColumn<QString>("answer");
   QTest::addColumn<int>("level");
   QTest::addColumn<bool>("refreshed");
-  QTest::newRow("top level accepted") << "96" << 96 << true;
-  QTest::newRow("a level inside accepted") << "7" << 7 << true;
-  QTest::newRow("above the top keeps the level, no refresh") << "97" << 50 << false;
-  QTest::newRow("zero keeps the level, no refresh") << "0" << 50 << false;
-  QTest::newRow("the same level, no refresh") << "50" << 50 << false;
-  QTest::newRow("a box that cannot be shown answers the level") << "<fail>" << 50 << false;
+  QTest::addColumn<bool>("error");
+  QTest::newRow("top level accepted") << "96" << 96 << true << false;
+  QTest::newRow("a level inside accepted") << "7" << 7 << true << false;
+  QTest::newRow("above the top keeps the level, no refresh") << "97" << 50 << false << false;
+  QTest::newRow("zero keeps the level, no refresh") << "0" << 50 << false << false;
+  QTest::newRow("the same level, no refresh") << "50" << 50 << false << false;
+  QTest::newRow("a box that cannot be shown answers the level") << "<fail>" << 50 << false << false;
+  QTest::newRow("text shows the error box, nothing changes") << "x" << 50 << false << true;
+  QTest::newRow("an empty answer shows the error box, nothing changes") << "" << 50 << false << true;
 }
 
 void PendantTest::levelDialogAnswers() {
   QFETCH(QString, answer);
   QFETCH(int, level);
   QFETCH(bool, refreshed);
+  QFETCH(bool, error);
   Window w;
-  w.show();
-  STEP(choosePendant(w, kAntimag));
-  answerLevel(w, QStringLiteral("50"));
-  typePrice(w, QStringLiteral("1"));
-  const QString placeholder = QStringLiteral("Вы получили:            0");
-  QCOMPARE(w.text("lbIncome"), placeholder);
+  STEP(startAtLevel50WithTypedPrice(w));
 
   w.prompter->asked.clear();
   if (answer == QLatin1String("<fail>")) {
@@ -257,26 +320,13 @@ void PendantTest::levelDialogAnswers() {
   QCOMPARE(w.prompter->asked[0].caption, QStringLiteral("Уровень кулона"));
   QCOMPARE(w.prompter->asked[0].prompt, QStringLiteral("Укажите число от 1 до 96"));
   QCOMPARE(w.prompter->asked[0].defaultAnswer, QStringLiteral("50"));
-  QVERIFY(w.prompter->errors.isEmpty());
+  QCOMPARE(w.prompter->errors,
+           error ? QStringList{QStringLiteral("Неверное либо недопустимое числовое значение: \"%1\"").arg(answer)}
+                 : QStringList());
   QCOMPARE(w.form->state().PendLevel, level);
   QCOMPARE(w.find<QSpinBox>("seLevel")->value(), level);
   QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.%1)  ПП: 10").arg(level));
-  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text() == QStringLiteral("1"), !refreshed);
-  QCOMPARE(w.text("lbIncome") == placeholder, !refreshed);
-}
-
-void PendantTest::levelDialogRejectsText() {
-  Window w;
-  w.show();
-  STEP(choosePendant(w, kAntimag));
-  answerLevel(w, QStringLiteral("12"));
-  typePrice(w, QStringLiteral("1"));
-  answerLevel(w, QStringLiteral("x"));
-  QCOMPARE(w.prompter->errors,
-           QStringList{QStringLiteral("Неверное либо недопустимое числовое значение: \"x\"")});
-  QCOMPARE(w.form->state().PendLevel, 12);
-  QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.12)  ПП: 10"));
-  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text(), QStringLiteral("1"));
+  verifyRefreshed(w, refreshed);
 }
 
 void PendantTest::levelDialogIsClosedToSingleLevelPendant() {

@@ -24,12 +24,7 @@ const QString kIncomePlaceholder = QStringLiteral("Вы получили:       
 
 // "Антивудот" at `level`; at 50 the crystal band is 300..1250 and the gold band
 // 240 644..981 250 at the start's rate of 785.
-void startAt(Window& w, const QString& level) {
-  w.show();
-  STEP(choosePendant(w, kAntivudot));
-  if (level != QLatin1String("1")) answerLevel(w, level);
-  QCOMPARE(w.form->state().PendLevel, level.toInt());
-}
+void startAt(Window& w, const QString& level) { steps::startAt(w, kAntivudot, level.toInt()); }
 
 // Opens the currency list with a click on its arrow and chooses `row`.
 void chooseCurrency(Window& w, int row) {
@@ -51,22 +46,30 @@ void chooseCurrency(Window& w, int row) {
   drainEvents();
 }
 
-void verifyCrystalSale(Window& w, const QString& price) {
-  QCOMPARE(w.form->state().SaleCurrency, 0);
-  QCOMPARE(w.find<QLineEdit>("leSellPrice")->text(), price);
-  QVERIFY(w.find("imCryst_s")->isVisible());
-  QVERIFY(!w.find("imGold_S")->isVisible());
-  QCOMPARE(w.find<QComboBox>("cbRestype")->currentIndex(), 0);
-  QCOMPARE(w.find<QComboBox>("cbRestype")->currentText(), QStringLiteral("Продажа за кристаллы"));
-}
+enum Currency { kCrystals = 0, kGold = 1 };
 
-void verifyGoldSale(Window& w, const QString& price) {
-  QCOMPARE(w.form->state().SaleCurrency, 1);
+// What the window shows for a sale in each currency: the small picture of the
+// currency (the other one hidden under it) and the list's item.
+struct SaleView {
+  const char* shown;
+  const char* hidden;
+  int item;
+  const char* itemText;
+};
+const SaleView kSaleViews[] = {
+    {"imCryst_s", "imGold_S", 0, "Продажа за кристаллы"},
+    {"imGold_S", "imCryst_s", 1, "Продажа за золото"},
+};
+
+// The sale is in `currency` at `price`, and every control says so.
+void verifySale(Window& w, Currency currency, const QString& price) {
+  const SaleView& view = kSaleViews[currency];
+  QCOMPARE(int(w.form->state().SaleCurrency), int(currency));
   QCOMPARE(w.find<QLineEdit>("leSellPrice")->text(), price);
-  QVERIFY(!w.find("imCryst_s")->isVisible());
-  QVERIFY(w.find("imGold_S")->isVisible());
-  QCOMPARE(w.find<QComboBox>("cbRestype")->currentIndex(), 1);
-  QCOMPARE(w.find<QComboBox>("cbRestype")->currentText(), QStringLiteral("Продажа за золото"));
+  QVERIFY(w.find(view.shown)->isVisible());
+  QVERIFY(!w.find(view.hidden)->isVisible());
+  QCOMPARE(w.find<QComboBox>("cbRestype")->currentIndex(), view.item);
+  QCOMPARE(w.find<QComboBox>("cbRestype")->currentText(), QString::fromUtf8(view.itemText));
 }
 
 }  // namespace
@@ -270,7 +273,7 @@ void SaleTest::noGoldPriceKeepsCrystals() {
   typePrice(w, QStringLiteral("20"));
   QTest::mouseClick(w.find(picture.toLatin1().constData()), Qt::LeftButton);
   // Still refreshed: the lower crystal bound is back in the edit.
-  STEP(verifyCrystalSale(w, QStringLiteral("6")));
+  STEP(verifySale(w, kCrystals, QStringLiteral("6")));
   QVERIFY(!w.find("cbRestype")->isEnabled());
   QCOMPARE(w.text("lbSellTax"), kTaxPrefix + u'1');
 }
@@ -282,7 +285,7 @@ void SaleTest::noGoldPriceListChoiceKeepsCrystals() {
   // close-up with "gold" chosen.
   w.find("cbRestype")->setEnabled(true);
   STEP(chooseCurrency(w, 1));
-  STEP(verifyCrystalSale(w, QStringLiteral("6")));
+  STEP(verifySale(w, kCrystals, QStringLiteral("6")));
   QVERIFY(!w.find("cbRestype")->isEnabled());
 }
 
@@ -309,10 +312,7 @@ void SaleTest::currencyPictures() {
     QVERIFY2(target->isVisible(), qPrintable(picture));
     QTest::mouseClick(target, Qt::LeftButton);
   }
-  if (gold)
-    verifyGoldSale(w, QStringLiteral("240644"));
-  else
-    verifyCrystalSale(w, QStringLiteral("300"));
+  verifySale(w, gold ? kGold : kCrystals, gold ? QStringLiteral("240644") : QStringLiteral("300"));
 }
 
 void SaleTest::goldPictureInGoldDiscardsTypedPrice() {
@@ -322,7 +322,7 @@ void SaleTest::goldPictureInGoldDiscardsTypedPrice() {
   typePrice(w, QStringLiteral("500000"));
   QCOMPARE(w.text("lbIncome"), kIncomePlaceholder);
   QTest::mouseClick(w.find("imGold"), Qt::LeftButton);
-  STEP(verifyGoldSale(w, QStringLiteral("240644")));
+  STEP(verifySale(w, kGold, QStringLiteral("240644")));
   QCOMPARE(w.text("lbSellTax"), kTaxPrefix + QStringLiteral("24 065"));
 }
 
@@ -332,7 +332,7 @@ void SaleTest::currencyListChoosesGoldAndFocusesThePrice() {
   w.find("cbLaw")->setFocus();
   QCOMPARE(w.form->focusWidget(), w.find("cbLaw"));
   STEP(chooseCurrency(w, 1));
-  STEP(verifyGoldSale(w, QStringLiteral("240644")));
+  STEP(verifySale(w, kGold, QStringLiteral("240644")));
   // Offscreen, the closed list does not hand the activation back by itself.
   w.form->activateWindow();
   QTRY_VERIFY(w.form->isActiveWindow());
@@ -343,20 +343,20 @@ void SaleTest::currencyListChoosesGoldAndFocusesThePrice() {
   QCOMPARE(w.find<QLineEdit>("leSellPrice")->text(), QStringLiteral("240644"));
 
   STEP(chooseCurrency(w, 0));
-  STEP(verifyCrystalSale(w, QStringLiteral("300")));
+  STEP(verifySale(w, kCrystals, QStringLiteral("300")));
 }
 
 void SaleTest::levelWithoutGoldPriceEndsAGoldSale() {
   Window w;
   STEP(startAt(w, QStringLiteral("50")));
   QTest::mouseClick(w.find("imGold"), Qt::LeftButton);
-  STEP(verifyGoldSale(w, QStringLiteral("240644")));
+  STEP(verifySale(w, kGold, QStringLiteral("240644")));
   answerLevel(w, QStringLiteral("1"));
-  STEP(verifyCrystalSale(w, QStringLiteral("6")));
+  STEP(verifySale(w, kCrystals, QStringLiteral("6")));
   QVERIFY(!w.find("cbRestype")->isEnabled());
   // A gold price again does not bring the gold sale back.
   answerLevel(w, QStringLiteral("50"));
-  STEP(verifyCrystalSale(w, QStringLiteral("300")));
+  STEP(verifySale(w, kCrystals, QStringLiteral("300")));
   QVERIFY(w.find("cbRestype")->isEnabled());
 }
 
@@ -370,7 +370,7 @@ void SaleTest::goldSaleKeepsItsToggleThroughNoResales() {
   QVERIFY(!w.find("imCryst_s")->isVisible());
   w.prompter->answer(QStringLiteral("10"));
   QTest::mouseClick(w.find("lbReSell"), Qt::LeftButton);
-  STEP(verifyGoldSale(w, QStringLiteral("240644")));
+  STEP(verifySale(w, kGold, QStringLiteral("240644")));
 }
 
 void SaleTest::keypadEnterSettlesToo() {

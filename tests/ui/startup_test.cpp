@@ -1,6 +1,7 @@
 // Start-up: the character level asked before the window shows, the design-time
 // texts, and the layout of the window.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,13 +10,57 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "window_fixture.h"
+#include "window_steps.h"
+
+namespace {
+
+// What happens at start-up, in order: each question asked and each window that
+// appears, with what the window's farmer-group label says as it appears.
+class StartSequence : public QObject {
+ public:
+  QStringList events;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow() && widget->windowType() == Qt::Window) {
+        const auto* fg = widget->findChild<QLabel*>(QStringLiteral("lbFG"));
+        events << QStringLiteral("shown %1 with %2").arg(widget->objectName(), fg ? fg->text() : QString());
+      }
+    }
+    return false;
+  }
+};
+
+// A prompter that notes, when asked, which windows exist and which show.
+class SequencePrompter : public FakePrompter {
+ public:
+  explicit SequencePrompter(StartSequence& sequence) : sequence_(sequence) {}
+  std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+                                  const QString& defaultAnswer) override {
+    int built = 0, shown = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!qobject_cast<TForm1*>(top)) continue;
+      ++built;
+      if (top->isVisible()) ++shown;
+    }
+    sequence_.events << QStringLiteral("asked %1 with %2 window built, %3 shown").arg(caption).arg(built).arg(shown);
+    return FakePrompter::InputBox(caption, prompt, defaultAnswer);
+  }
+
+ private:
+  StartSequence& sequence_;
+};
+
+}  // namespace
 
 class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
   void asksTheCharacterLevelFirst();
+  void questionComesBeforeTheWindowAppears();
   void defaultStartShowsTheDesignTimeTexts_data();
   void defaultStartShowsTheDesignTimeTexts();
   void defaultStartHints_data();
@@ -35,6 +80,9 @@ class StartupTest : public QObject {
   void fixedControlsHoldTheirLongestTexts();
   void widestFiguresStayInsideTheWindow();
   void noResalesLeftReducesTheWindow();
+  void tabOrderFollowsTheLayout();
+  void tabMovesThroughTheControls_data();
+  void tabMovesThroughTheControls();
 };
 
 void StartupTest::asksTheCharacterLevelFirst() {
@@ -43,7 +91,25 @@ void StartupTest::asksTheCharacterLevelFirst() {
   QCOMPARE(w.prompter->asked[0].caption, QStringLiteral("Уровень Вашего персонажа"));
   QCOMPARE(w.prompter->asked[0].prompt, QStringLiteral("Укажите число от 4 до 79"));
   QCOMPARE(w.prompter->asked[0].defaultAnswer, QStringLiteral("4"));
-  QVERIFY(!w.form->isVisible());
+}
+
+void StartupTest::questionComesBeforeTheWindowAppears() {
+  StartSequence sequence;
+  qApp->installEventFilter(&sequence);
+  {
+    auto prompter = std::make_unique<SequencePrompter>(sequence);
+    prompter->answer(QStringLiteral("20"));
+    // As the program's entry does: build the window, then show it at once.
+    TForm1 form(std::move(prompter));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+  }
+  qApp->removeEventFilter(&sequence);
+  // The window under construction exists but is hidden while the question is
+  // open, and it appears with the answer already applied.
+  QCOMPARE(sequence.events,
+           QStringList({QStringLiteral("asked Уровень Вашего персонажа with 1 window built, 0 shown"),
+                        QStringLiteral("shown Form1 with ФГ: 20 - 24")}));
 }
 
 void StartupTest::defaultStartShowsTheDesignTimeTexts_data() {
@@ -341,6 +407,61 @@ void StartupTest::noResalesLeftReducesTheWindow() {
   // The sale is still recomputed: the shop price and bounds follow the resales.
   QCOMPARE(w.text("lbDuckPrice"), QStringLiteral("В лавку:    236"));
   QCOMPARE(w.text("lbMaxCrys"), QStringLiteral("Максимум: 2"));
+}
+
+void StartupTest::tabOrderFollowsTheLayout() {
+  Window w;
+  QWidget* first = w.find("bCalc");
+  QStringList stops;
+  QWidget* at = first;
+  do {
+    // A control's inner edit field hands its focus to the control itself.
+    if ((at->focusPolicy() & Qt::TabFocus) && !at->focusProxy()) stops << at->objectName();
+    at = at->nextInFocusChain();
+  } while (at != first && stops.size() <= 50);
+  // The currency list is not a tab stop.
+  QCOMPARE(stops, QStringList({"bCalc", "cbMain", "seLevel", "cbLaw", "bMax", "leSellPrice",
+                               "bChange", "llBP"}));
+}
+
+void StartupTest::tabMovesThroughTheControls_data() {
+  QTest::addColumn<bool>("levels");  // a pendant of many levels at level 50, else the start
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<bool>("back");
+  QTest::addColumn<QString>("to");
+  QTest::newRow("calculate, then the level (the pendant list is hidden)")
+      << true << "bCalc" << false << "seLevel";
+  QTest::newRow("level, then the law") << true << "seLevel" << false << "cbLaw";
+  QTest::newRow("law, then Max") << true << "cbLaw" << false << "bMax";
+  QTest::newRow("Max, then the price") << true << "bMax" << false << "leSellPrice";
+  QTest::newRow("price, then change pendant: the currency list is no tab stop")
+      << true << "leSellPrice" << false << "bChange";
+  QTest::newRow("change pendant, then the link") << true << "bChange" << false << "llBP";
+  QTest::newRow("the link, then round to calculate") << true << "llBP" << false << "bCalc";
+  QTest::newRow("back from calculate to the link") << true << "bCalc" << true << "llBP";
+  QTest::newRow("back from the law to the level") << true << "cbLaw" << true << "seLevel";
+  QTest::newRow("a locked level selector is passed over") << false << "bCalc" << false << "cbLaw";
+}
+
+void StartupTest::tabMovesThroughTheControls() {
+  QFETCH(bool, levels);
+  QFETCH(QString, from);
+  QFETCH(bool, back);
+  QFETCH(QString, to);
+  Window w;
+  w.show();
+  if (levels) {
+    STEP(steps::startAt(w, steps::kAntivudot, 50));
+    QVERIFY(w.find("cbRestype")->isEnabled());
+  }
+  QWidget* start = w.find(from.toLatin1().constData());
+  start->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(QApplication::focusWidget(), start);
+  // The link label stops once more on its link before the focus leaves it.
+  for (int key = 0; key < 2 && QApplication::focusWidget() == start; ++key)
+    QTest::keyClick(start, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+  QCOMPARE(QApplication::focusWidget(), w.find(to.toLatin1().constData()));
 }
 
 QTEST_MAIN(StartupTest)

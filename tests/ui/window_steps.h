@@ -71,6 +71,14 @@ inline void answerLevel(Window& w, const QString& answer) {
   QTest::mouseClick(levelField(w), Qt::LeftButton);
 }
 
+// Shows the window, chooses `row` and sets `level` through the level dialog.
+inline void startAt(Window& w, int row, int level) {
+  w.show();
+  STEP(choosePendant(w, row));
+  if (level != w.form->state().PendLevel) answerLevel(w, QString::number(level));
+  QCOMPARE(w.form->state().PendLevel, level);
+}
+
 // Clicks an arrow of the level selector.
 inline void clickLevelArrow(Window& w, QStyle::SubControl arrow) {
   auto* selector = w.find<QSpinBox>("seLevel");

@@ -1,0 +1,77 @@
+# bash completion for mertsalin-prices                     -*- shell-script -*-
+#
+# The option names and the pendant names come from the program itself (its
+# --help and --list), so the completion follows every change of either.
+
+# The program on the command line, or the installed one.
+_mertsalin_prices_run() {
+  local program=${COMP_WORDS[0]-}
+  [[ $program == */* && -x $program ]] || program=mertsalin-prices
+  "$program" "$@" 2>/dev/null
+}
+
+# Fills COMPREPLY with the words of the list $1 (one a line) that begin with
+# $cur; with none, those that begin with it in another case (кри -> Кристахап).
+_mertsalin_prices_offer() {
+  local word lower=${cur,,}
+  local -a exact=() other=()
+  while IFS= read -r word; do
+    [[ -n $word ]] || continue
+    if [[ $word == "$cur"* ]]; then
+      exact+=("$word")
+    elif [[ ${word,,} == "$lower"* ]]; then
+      other+=("$word")
+    fi
+  done <<<"$1"
+  ((${#exact[@]})) || exact=("${other[@]}")
+  # A name with a space needs quoting: inside an opened quote as it is,
+  # otherwise with the space escaped.
+  for word in "${exact[@]}"; do
+    if [[ -n $quote ]]; then
+      COMPREPLY+=("$word")
+    else
+      COMPREPLY+=("$(printf '%q' "$word")")
+    fi
+  done
+}
+
+_mertsalin_prices() {
+  COMPREPLY=()
+  local cur=${COMP_WORDS[COMP_CWORD]-} prev=
+  ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]-}
+  # --option=value arrives as three words: --option, "=" and the value.
+  if [[ $cur == "=" ]]; then
+    cur=
+  elif [[ $prev == "=" ]] && ((COMP_CWORD > 1)); then
+    prev=${COMP_WORDS[COMP_CWORD - 2]-}
+  fi
+  # What was typed, unquoted: an opening quote is kept apart, escapes dropped.
+  local quote=
+  if [[ $cur == [\'\"]* ]]; then
+    quote=${cur:0:1}
+    cur=${cur:1}
+  fi
+  cur=${cur//\\/}
+
+  local words
+  case $prev in
+    --pendant)
+      words=$(_mertsalin_prices_run --list --format csv | cut -d, -f2 | tail -n +2)
+      words+=$'\nall'
+      ;;
+    --level | --resales | --char-level | --guild | --bag) words=all ;;
+    --law) words=$'on\noff\nall' ;;
+    --currency) words=$'crystals\ngold\nall' ;;
+    --format) words=$'csv\ntable\njson' ;;
+    --rate | --price) return 0 ;;  # a number of the user's own
+    *)
+      # The option lines of --help: indented, a short form perhaps, the name.
+      words=$(_mertsalin_prices_run --help |
+        sed -n 's/^ \{1,\}\(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p')
+      ;;
+  esac
+  _mertsalin_prices_offer "$words"
+  return 0
+}
+
+complete -F _mertsalin_prices mertsalin-prices

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+
+namespace art {
+
+// The application's icon, `pixels` wide and high, from one design 48 pixels
+// wide. Below 48 pixels a scaled-down picture would blur into a purple blot, so
+// the small sizes leave out the chain, the inner ring and the gem's facets and
+// keep every outline at least one pixel wide.
+QImage DrawAppIcon(int pixels);
+
+}  // namespace art

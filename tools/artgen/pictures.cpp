@@ -1,0 +1,31 @@
+#include "pictures.h"
+
+#include "app_icon.h"
+#include "bags.h"
+#include "coins.h"
+#include "guilds.h"
+#include "model/catalogue.h"
+#include "pendants.h"
+
+namespace art {
+
+std::vector<Picture> WindowPictures() {
+  std::vector<Picture> all;
+  for (int i = 0; i < model::kPendantCount; ++i)
+    all.push_back({QStringLiteral("pendants/%1").arg(i, 2, 10, QLatin1Char('0')),
+                   [i](qreal s) { return DrawPendant(i, s); }});
+  for (int i = 0; i < 3; ++i)
+    all.push_back({QStringLiteral("guilds/%1").arg(i), [i](qreal s) { return DrawGuild(i, s); }});
+  for (int i = 0; i < 3; ++i)
+    all.push_back({QStringLiteral("bags/%1").arg(i), [i](qreal s) { return DrawBag(i, s); }});
+  all.push_back({QStringLiteral("coins/gold"), DrawGoldCoins});
+  all.push_back({QStringLiteral("coins/crystal"), DrawCrystal});
+  all.push_back({QStringLiteral("icons/gold_s"), DrawGoldIcon});
+  all.push_back({QStringLiteral("icons/crystal_s"), DrawCrystalIcon});
+  all.push_back({QStringLiteral("app/icon"), [](qreal s) { return DrawAppIcon(qRound(48 * s)); }});
+  return all;
+}
+
+QString ThemeIconName(int pixels) { return QStringLiteral("app/hicolor/%1").arg(pixels); }
+
+}  // namespace art
