@@ -102,6 +102,7 @@
     $('seLevelUp').disabled = single;
     $('seLevelDown').disabled = single;
     setText('lbMaxLevel', String(row.top));
+    $('cbMain').selectedIndex = st.PendIndex;
     if (st.NextUpPrice === -1) setHint('imPend', T.kShopHintPrefix + row.basic + T.kHintSuffix);
     else if (st.NextUpPrice === 0) setHint('imPend', '');
     else setHint('imPend', T.kUpgradeHintPrefix + st.NextUpPrice + T.kHintSuffix);
