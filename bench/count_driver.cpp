@@ -7,16 +7,13 @@
 #include <string_view>
 
 #include "evaluation_cases.h"
-#include "model/prices.h"
 #include "model/sale.h"
 #include "model/state.h"
-#include "model/tax.h"
 
 // Kept out of line and unmangled so that --toggle-collect can name it.
 extern "C" __attribute__((noinline)) void mertsalin_evaluate_once(model::CalcState* s,
                                                                   const char* typed) {
-  model::RefreshTaxes(*s);
-  model::UpdatePrices(*s);
+  bench::Evaluate(*s);
   if (typed) model::SettleTypedPrice(*s, typed);
 }
 
@@ -28,8 +25,7 @@ int main(int argc, char** argv) {
 
   // A first evaluation outside the counted call warms up whatever runs once.
   model::CalcState warm = bench::StateFor(c);
-  model::RefreshTaxes(warm);
-  model::UpdatePrices(warm);
+  bench::Evaluate(warm);
   if (typed) model::SettleTypedPrice(warm, typed);
 
   model::CalcState s = bench::StateFor(c);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/farm_group.h"
+#include "model/actions.h"
 #include "model/state.h"
 
 namespace bench {
@@ -27,17 +27,21 @@ inline constexpr std::array<EvaluationCase, 4> kEvaluationCases{{
 }};
 
 // A state priced at char level 40 in the other guild with eight places under
-// the law (22.5 % tax), for one of the cases.
+// the law (22.5 % tax), for one of the cases, reached through the player's
+// actions.
 inline model::CalcState StateFor(const EvaluationCase& c) {
   model::CalcState s;
-  model::ApplyCharLevel(s, 40);
-  s.GuildKind = 1;
-  s.BagKind = 1;
-  s.ZeroTaxLaw = true;
-  s.PendIndex = c.pendant;
-  s.PendLevel = c.level;
-  s.SaleCurrency = c.currency;
+  model::SetCharLevel(s, 40);
+  model::AdvanceGuild(s);
+  model::AdvanceBag(s);
+  model::ChoosePendant(s, c.pendant);
+  model::SetPendLevel(s, c.level);
+  model::ChooseCurrency(s, c.currency);
   return s;
 }
+
+// One full evaluation: the law confirmed as it stands, which works out the tax,
+// the prices and the sale at the lower bound again.
+inline void Evaluate(model::CalcState& s) { model::SetZeroTaxLaw(s, s.ZeroTaxLaw); }
 
 }  // namespace bench

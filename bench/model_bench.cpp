@@ -11,6 +11,7 @@
 
 #include "cli.h"
 #include "evaluation_cases.h"
+#include "model/actions.h"
 #include "model/catalogue.h"
 #include "model/entry.h"
 #include "model/prices.h"
@@ -23,20 +24,13 @@
 
 namespace {
 
-// What a refresh of the window asks of the model: the tax, then the prices
-// and the sale at the lower bound.
-void Refresh(model::CalcState& s) {
-  model::RefreshTaxes(s);
-  model::UpdatePrices(s);
-}
-
 void BM_Refresh(benchmark::State& state) {
   const auto& c = bench::kEvaluationCases[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(c.label));
   model::CalcState s = bench::StateFor(c);
   for (auto _ : state) {
     benchmark::DoNotOptimize(s);
-    Refresh(s);
+    bench::Evaluate(s);
     benchmark::DoNotOptimize(s.Income);
   }
 }
@@ -49,26 +43,26 @@ void BM_RefreshAndTypedPrice(benchmark::State& state) {
   model::CalcState s = bench::StateFor(c);
   for (auto _ : state) {
     benchmark::DoNotOptimize(s);
-    Refresh(s);
+    bench::Evaluate(s);
     model::SettleTypedPrice(s, "1 000");
     benchmark::DoNotOptimize(s.Income);
   }
 }
 BENCHMARK(BM_RefreshAndTypedPrice)->DenseRange(0, bench::kEvaluationCases.size() - 1);
 
-// Every pendant at every level with every number of resales left.
+// Every pendant at every level with every number of resales left, walked as a
+// player would: choose, set the level, then step through the resales.
 void BM_WholeCatalogue(benchmark::State& state) {
   std::int64_t evaluations = 0;
   for (auto _ : state) {
     model::CalcState s;
     for (std::int32_t p = 0; p < model::kPendantCount; ++p) {
+      model::ChoosePendant(s, p);
       for (std::int32_t level = 1; level <= model::PendStats[static_cast<std::size_t>(p)].Overlevel;
            ++level) {
+        model::SetPendLevel(s, level);
         for (std::int32_t r = 0; r <= model::kMaxReSellCount; ++r) {
-          s.PendIndex = p;
-          s.PendLevel = level;
-          s.ReSellCount = r;
-          Refresh(s);
+          model::SetReSellCount(s, r);
           benchmark::DoNotOptimize(s.Income);
           ++evaluations;
         }

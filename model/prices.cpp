@@ -46,7 +46,7 @@ Extended ResaleFactor(std::int32_t ReSellCount) {
   return 1 - static_cast<Extended>(10 - ReSellCount) * kResaleStep;
 }
 
-void CalcPrices(CalcState& s, std::uint8_t Lvl, double /*Tax*/, std::uint16_t BPrice,
+void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
                 std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl) {
   const std::int64_t R = Round(s.CrystRate);
   const Extended F = ResaleFactor(s.ReSellCount);
@@ -81,7 +81,7 @@ void CalcPrices(CalcState& s, std::uint8_t Lvl, double /*Tax*/, std::uint16_t BP
 
 void UpdatePrices(CalcState& s) {
   const TPendStats& row = PendStats[static_cast<std::size_t>(s.PendIndex)];
-  CalcPrices(s, static_cast<std::uint8_t>(s.PendLevel), s.TaxPercent, row.BasicPrice,
+  CalcPrices(s, static_cast<std::uint8_t>(s.PendLevel), row.BasicPrice,
              row.OverPrice, row.LastLevel, row.Overlevel);
   if (s.MinGold == -1) s.SaleCurrency = 0;
   if (s.SaleCurrency == 0)

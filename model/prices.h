@@ -12,8 +12,8 @@ struct CalcState;
 // Works out, for one pendant at level Lvl with the resales it has left, its upper
 // crystal and gold bounds, the shop price and the next upgrade's price, then the
 // lower bounds. Reads ReSellCount, CrystRate and FarmGroup; writes NextUpPrice,
-// MaxCrys, MaxGold, DuckPrice, MinGold and MinCrys. Tax is accepted and not used.
-void CalcPrices(CalcState& s, std::uint8_t Lvl, double Tax, std::uint16_t BPrice,
+// MaxCrys, MaxGold, DuckPrice, MinGold and MinCrys.
+void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
                 std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl);
 
 // 1 - (10 - ReSellCount) · 0.06: each used resale takes 6 % of the full value.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "farm_group.h"
 
@@ -43,10 +42,6 @@ struct CalcState {
   std::int64_t SellPrice = 1;
   std::int64_t SellTax = 1;
   std::int64_t Income = 0;
-
-  // The last answer of a number dialog and the caption of the label being copied.
-  std::u16string InputText;
-  std::u16string CopyText;
 };
 
 }  // namespace model

@@ -2,22 +2,27 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 namespace model {
 
 struct CalcState;
 
-// A sales-tax rate and the caption of the tax label that goes with it. The
-// captions follow no rule of spacing; each row of the game has its own.
-struct TaxRate {
-  double TaxPercent;
-  std::string_view Caption;  // UTF-8
+// The cell of the game's tax table that a seller stands in: the law (0 not in
+// force, 1 in force), the guild and the bag. A front end picks its tax caption
+// by the same cell, since the game's captions follow no rule of spacing.
+struct TaxCell {
+  std::uint8_t Law;
+  std::uint8_t Guild;
+  std::uint8_t Bag;
 };
 
-// Sets TaxPercent from the state's law, guild and bag and returns the caption of
-// the tax label; an unknown combination changes nothing and returns nothing.
-std::optional<std::string_view> RefreshTaxes(CalcState& s);
+// The cell of the state's law, guild and bag; nothing for a combination the
+// game does not have.
+std::optional<TaxCell> TaxCellOf(const CalcState& s);
+
+// Sets TaxPercent from the state's law, guild and bag. An unknown combination
+// changes nothing and gives false.
+bool RefreshTaxes(CalcState& s);
 
 // The guild after a click: it advances 0 → 1 → 2 → 0 from the guild farmer group
 // on, and is always none below it.

@@ -13,6 +13,8 @@ Label::Label(QWidget* parent, const QString& name, bool autoSize)
 }
 
 void Label::setCaption(const QString& text) {
+  // The refresh writes every label each time: an unchanged one costs nothing.
+  if (text == this->text()) return;
   setText(text);
   if (autoSize_) adjustSize();
 }
@@ -36,6 +38,7 @@ void PictureBox::setPicture(const QString& picture) {
   if (picture == picture_) return;
   picture_ = picture;
   pixmap_ = QPixmap();
+  update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

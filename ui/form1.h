@@ -2,20 +2,21 @@
 
 // The calculator's one window.
 //
-//   click / key / dialog answer ──> handler ──> model::CalcState (the one state)
-//                                      │
-//                                      └──> RefreshTaxes (guild, bag, law) ──> RefreshPrices
-//                                                                               │
-//   labels, pictures, sale fields <── written from the state ───────────────────┘
+//   click / key / dialog answer ──> handler ──> model action (model/actions.h)
+//                                                    │ changes the one CalcState
+//   every label, picture, hint and visibility <── RefreshPrices ◄┘
 //
-// Handlers change the state through the model and then refresh; the refresh
-// writes every computed figure from the state into the controls. The window
-// computes no price itself and never reads state back from a label.
+// A handler asks what only a window can ask (which pendant, which dialog and
+// its answer, the error box), hands the answer to one model action and then
+// refreshes. The refresh writes the whole window from the state; the window
+// computes no price itself and never reads state back from a control.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "controls.h"
 #include "model/state.h"
@@ -25,6 +26,15 @@ class QCheckBox;
 class QMenu;
 class QAction;
 class QPushButton;
+
+// One of the window's number dialogs: its texts and how its answer is read.
+struct NumberDialog {
+  QString caption;
+  QString prompt;
+  bool removeSpaces;    // a rate copied from a label keeps its digit-group spaces
+  bool wide;            // read as a 64-bit number rather than a 32-bit one
+  bool stopIfNotShown;  // a box that cannot be shown ends the handler silently
+};
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -40,15 +50,20 @@ class TForm1 : public QWidget {
   // The host of the "other programs" link, set at build time.
   static QString WikiHost();
 
-  // Start-up: the defaults, the law hint, and the start-up answer to the
-  // character-level question applied as SetFGData applies it.
+  // Start-up: the law hint, then the answer to the character-level question
+  // applied as SetFGData applies it.
   void FormCreate(const QString& charLevelAnswer);
   // Asks the character level and applies the answer.
   void SetFGData();
+  // Writes the whole window from the state.
   void RefreshPrices();
+  // Shows the sale controls, or hides them for a pendant with no resales left.
   void PP0();
-  void RefreshTaxes();
+  // Writes the sale: its price, tax and income.
+  void RefreshSale();
+  // Writes the sale's tax and income.
   void RefreshSellTax();
+  // Opens a web address on the desktop; Params is unused.
   void ShellOpen(const QString& Url, const QString& Params);
 
  public slots:
@@ -63,11 +78,13 @@ class TForm1 : public QWidget {
   void imGuildClick();
   void imBagClick();
   void cbLawClick();
+  // Serves the four currency pictures; Sender tells them apart.
   void imCryst_sClick(QObject* Sender);
   void cbRestypeCloseUp();
   void leSellPriceKeyUp();
   void bCalcClick();
   void llBPLinkClick(const QString& Link);
+  // The copy item of the price labels' menu.
   void MenuItem1Click();
 
  private:
@@ -75,12 +92,18 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   Label* NewLabel(const char* name, QRect geometry, const QString& text, const QFont& font,
                   const QColor& color, bool autoSize);
-  // Name of catalogue row `row`, the level and the resales left.
-  QString PendTitle(int row) const;
-  // The typed answer of a number dialog; nothing when the handler must stop.
-  std::optional<QString> AskNumber(const QString& caption, const QString& prompt,
-                                   const QString& defaultAnswer, bool fallbackOnFailure);
-  void ReportBadNumber();
+  // Name of the chosen pendant, its level and the resales left.
+  QString PendTitle() const;
+  // The grouped amount that the price label `label` shows; nothing for a blank
+  // band or a sale result still waiting for the calculate button.
+  std::optional<std::int64_t> ShownAmount(const Label* label) const;
+
+  // Number dialogs (form1_dialogs.cpp): the dialog's answer as typed, or its
+  // default answer on Cancel; nothing when the dialog stops its handler.
+  std::optional<QString> Ask(const NumberDialog& dialog, const QString& defaultAnswer);
+  // The answer as a whole number; an answer that is none shows the error box.
+  std::optional<std::int64_t> Parse(const NumberDialog& dialog, const QString& answer);
+  std::optional<std::int64_t> AskNumber(const NumberDialog& dialog, const QString& defaultAnswer);
   // The two halves of SetFGData: the question, and the rule applied to its answer.
   QString AskCharLevel();
   void ApplyCharLevelAnswer(const QString& answer);
@@ -129,4 +152,5 @@ class TForm1 : public QWidget {
   QMenu* pmMin = nullptr;
   QAction* MenuItem1 = nullptr;
   QPointer<Label> pmMinComponent;  // the label the copy menu was opened on
+  bool saleTyped = false;  // the sale labels wait for the calculate button
 };

@@ -94,16 +94,16 @@ void TForm1::CreateControls() {
 
   imPend = new PictureBox(this, QStringLiteral("imPend"), ilMain.name(0));
   imPend->setGeometry(8, 35, 180, 180);
-  imPend->setToolTip(QStringLiteral("Цена в лавке: 3 кри/зел"));
+  imPend->setToolTip(texts::kStartPendHint);
 
-  lbPendName = NewLabel("lbPendName", {8, 9, 366, 19}, QStringLiteral("Нубайчик (ур.1)  ПП: 10"),
+  lbPendName = NewLabel("lbPendName", {8, 9, 366, 19}, texts::kStartPendTitle,
                         TahomaFont(16, true), kMaroon, false);
   lbPendName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   lbPendName->setToolTip(texts::kPendNameHint);
 
   lbLevel = NewLabel("lbLevel", {379, 11, 98, 16}, texts::kLevelCaption, TahomaFont(13), kBlue, true);
 
-  lbTax = NewLabel("lbTax", {227, 284, 114, 19}, QStringLiteral("Налог    10 %"),
+  lbTax = NewLabel("lbTax", {227, 284, 114, 19}, texts::kStartTax,
                    TahomaFont(16, true), kRed, true);
   lbTax->setToolTip(texts::kTaxHint);
 
@@ -125,9 +125,9 @@ void TForm1::CreateControls() {
   imCrys->setGeometry(380, 150, 65, 65);
   imCrys->setToolTip(texts::kCrysHint);
 
-  lbMinCrys = NewLabel("lbMinCrys", {451, 165, 73, 16}, QStringLiteral("Минимум:  1"), fixed13, kBlack, true);
-  lbMaxGold = NewLabel("lbMaxGold", {451, 127, 40, 16}, QStringLiteral("          "), fixed13, kBlack, true);
-  lbMaxCrys = NewLabel("lbMaxCrys", {450, 190, 74, 16}, QStringLiteral("Максимум: 3"), fixed13, kBlack, true);
+  lbMinCrys = NewLabel("lbMinCrys", {451, 165, 73, 16}, texts::kStartMinCrys, fixed13, kBlack, true);
+  lbMaxGold = NewLabel("lbMaxGold", {451, 127, 40, 16}, texts::kStartMaxGold, fixed13, kBlack, true);
+  lbMaxCrys = NewLabel("lbMaxCrys", {450, 190, 74, 16}, texts::kStartMaxCrys, fixed13, kBlack, true);
 
   imCryst_s = new PictureBox(this, QStringLiteral("imCryst_s"), QStringLiteral(":/icons/crystal_s.png"));
   imCryst_s->setGeometry(483, 252, 18, 18);
@@ -138,24 +138,24 @@ void TForm1::CreateControls() {
   imGold_S->setToolTip(texts::kToCrystalsHint);
   imGold_S->hide();
 
-  lbSellTax = NewLabel("lbSellTax", {380, 296, 138, 16}, QStringLiteral("Вы заплатили налог:  1"),
+  lbSellTax = NewLabel("lbSellTax", {380, 296, 138, 16}, texts::kStartSellTax,
                        fixed13, kBlack, true);
-  lbIncome = NewLabel("lbIncome", {380, 276, 139, 16}, QStringLiteral("Вы получили:             0"),
+  lbIncome = NewLabel("lbIncome", {380, 276, 139, 16}, texts::kStartIncome,
                       fixed13, kBlack, true);
 
-  lbMaxLevel = NewLabel("lbMaxLevel", {563, 14, 18, 13}, QStringLiteral("1"), TahomaFont(11), kBlue, false);
+  lbMaxLevel = NewLabel("lbMaxLevel", {563, 14, 18, 13}, texts::kStartMaxLevel, TahomaFont(11), kBlue, false);
   lbMaxLevel->setAlignment(Qt::AlignCenter);
 
   lbGuild = NewLabel("lbGuild", {451, 41, 130, 19}, texts::kGuilds[0], TahomaFont(16, true), kMaroon, true);
 
-  lbReSell = NewLabel("lbReSell", {127, 157, 52, 52}, QStringLiteral("10"), TahomaFont(19, true), kWhite, false);
+  lbReSell = NewLabel("lbReSell", {127, 157, 52, 52}, texts::kStartReSell, TahomaFont(19, true), kWhite, false);
   lbReSell->setAlignment(Qt::AlignRight | Qt::AlignBottom);
   lbReSell->setToolTip(texts::kReSellHint);
 
-  lbFG = NewLabel("lbFG", {451, 66, 70, 19}, QStringLiteral("ФГ: 4 - 6"), TahomaFont(16, true), kGreen, true);
+  lbFG = NewLabel("lbFG", {451, 66, 70, 19}, texts::kStartFarmGroup, TahomaFont(16, true), kGreen, true);
   lbFG->setToolTip(texts::kFarmGroupHint);
 
-  lbCrystPrice = NewLabel("lbCrystPrice", {26, 255, 43, 16}, QStringLiteral(" = 785"),
+  lbCrystPrice = NewLabel("lbCrystPrice", {26, 255, 43, 16}, texts::kStartRate,
                           TahomaFont(13, true), kGreen, true);
   lbCrystPrice->setToolTip(texts::kRateHint);
 
@@ -167,7 +167,7 @@ void TForm1::CreateControls() {
   imC->setGeometry(8, 254, 18, 18);
 
   // Drawn in the face colour: kept up to date but not meant to stand out.
-  lbDuckPrice = NewLabel("lbDuckPrice", {451, 150, 86, 16}, QStringLiteral("В лавку:    589"), fixed13,
+  lbDuckPrice = NewLabel("lbDuckPrice", {451, 150, 86, 16}, texts::kStartShopPrice, fixed13,
                          palette().color(QPalette::Button), true);
 
   bCalc = new QPushButton(texts::kCalc, this);
@@ -214,7 +214,7 @@ void TForm1::CreateControls() {
   leSellPrice = new PriceEdit(this, QStringLiteral("leSellPrice"));
   leSellPrice->setGeometry(380, 250, 97, 24);
   leSellPrice->setFont(TahomaFont(13));
-  leSellPrice->setText(QStringLiteral("1"));
+  leSellPrice->setText(texts::kStartSellPrice);
   leSellPriceLabel = NewLabel("leSellPriceLabel", {380, 250 - 2 - 16, 86, 16}, texts::kSellPriceCaption,
                               TahomaFont(13), kBlue, false);
 
@@ -283,6 +283,8 @@ void TForm1::ConnectHandlers() {
     price->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(price, &QWidget::customContextMenuRequested, this, [this, price](const QPoint& at) {
       pmMinComponent = price;
+      // A label that shows no amount has nothing to copy.
+      MenuItem1->setEnabled(ShownAmount(price).has_value());
       pmMin->popup(price->mapToGlobal(at));
     });
   }

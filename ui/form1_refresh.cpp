@@ -1,83 +1,46 @@
-// Start-up and the refresh that writes the state into the window.
+// The refresh: the whole window written from the state.
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "form1.h"
 #include "model/catalogue.h"
 #include "model/entry.h"
 #include "model/farm_group.h"
-#include "model/prices.h"
 #include "model/tax.h"
 #include "numtext.h"
 #include "texts.h"
 
-void TForm1::FormCreate(const QString& charLevelAnswer) {
-  cbLaw->setToolTip(texts::kLawOnHint);
-  ApplyCharLevelAnswer(charLevelAnswer);
-}
-
-std::optional<QString> TForm1::AskNumber(const QString& caption, const QString& prompt,
-                                         const QString& defaultAnswer, bool fallbackOnFailure) {
-  const auto answer = prompter->InputBox(caption, prompt, defaultAnswer);
-  if (!answer && !fallbackOnFailure) return std::nullopt;
-  const QString typed = answer.value_or(defaultAnswer);
-  s.InputText = typed.toStdU16String();
-  return typed;
-}
-
-void TForm1::ReportBadNumber() {
-  prompter->ErrorBox(texts::kBadNumber + u'"' + QString::fromStdU16String(s.InputText) + u'"');
-}
-
-void TForm1::SetFGData() { ApplyCharLevelAnswer(AskCharLevel()); }
-
-QString TForm1::AskCharLevel() {
-  return *AskNumber(texts::kCharLevelCaption, texts::kCharLevelPrompt, Decimal(s.CharLevel), true);
-}
-
-void TForm1::ApplyCharLevelAnswer(const QString& answer) {
-  const auto level = model::StrToInt32(answer.toStdString());
-  if (!level) {
-    ReportBadNumber();
-    return;
-  }
-  model::ApplyCharLevel(s, model::AcceptCharLevel(*level, s.CharLevel));
-  lbFG->setCaption(texts::kFarmGroupPrefix + Decimal(s.FarmGroup) + texts::kFarmGroupDash +
-                   Decimal(model::FarmGroupTop(s.FarmGroup)));
-  // Below the guild farmer group the guild handler resets the guild, the tax
-  // and the prices; from it on the guild stays and only the prices change.
-  if (s.FarmGroup >= model::kGuildFarmGroup)
-    RefreshPrices();
-  else
-    imGuildClick();
-}
-
 void TForm1::PP0() {
-  // With no resales left the pendant cannot be sold: the sale controls go.
   const bool sellable = s.ReSellCount != 0;
   for (QWidget* w : std::initializer_list<QWidget*>{
            imCrys, lbMinGold, lbMaxGold, lbMinCrys, lbMaxCrys, lbTax, cbLaw, lbIncome, lbSellTax,
            bCalc, leSellPrice, leSellPriceLabel, cbRestype})
     w->setVisible(sellable);
-  if (sellable) {
-    if (s.SaleCurrency == 0) imCryst_s->show();
-    if (s.SaleCurrency == 1) imGold_S->show();
-  } else {
-    imGold_S->hide();
-    imCryst_s->hide();
-  }
+  // The two currency toggles lie on top of each other: the one of the sale's
+  // currency shows.
+  imCryst_s->setVisible(sellable && s.SaleCurrency == 0);
+  imGold_S->setVisible(sellable && s.SaleCurrency == 1);
 }
 
 void TForm1::RefreshPrices() {
   PP0();
-
-  lbCrystPrice->setCaption(texts::kRatePrefix + Grouped(model::Round(s.CrystRate)));
-  imG->move(lbCrystPrice->x() + lbCrystPrice->width() + 1, imG->y());
-
-  model::UpdatePrices(s);
   const model::TPendStats& row = model::PendStats[static_cast<std::size_t>(s.PendIndex)];
 
+  // The pendant, its level and its resales.
+  imPend->setPicture(ilMain.name(s.PendIndex));
+  lbPendName->setCaption(PendTitle());
+  lbMaxLevel->setCaption(Decimal(row.Overlevel));
+  lbReSell->setCaption(Decimal(s.ReSellCount));
+  {
+    // The selector already shows the state's level: writing it is no change
+    // of the player's.
+    const QSignalBlocker quiet(seLevel);
+    seLevel->setMaximum(row.Overlevel);
+    seLevel->setValue(s.PendLevel);
+    seLevel->setEnabled(row.Overlevel != 1);
+  }
   if (s.NextUpPrice == -1)
     imPend->setToolTip(texts::kShopHintPrefix + Decimal(row.BasicPrice) + texts::kHintSuffix);
   else if (s.NextUpPrice == 0)
@@ -85,6 +48,22 @@ void TForm1::RefreshPrices() {
   else
     imPend->setToolTip(texts::kUpgradeHintPrefix + Decimal(s.NextUpPrice) + texts::kHintSuffix);
 
+  // The seller: farmer group, crystal rate, guild, bag, law and tax.
+  lbFG->setCaption(texts::kFarmGroupPrefix + Decimal(s.FarmGroup) + texts::kFarmGroupDash +
+                   Decimal(model::FarmGroupTop(s.FarmGroup)));
+  lbCrystPrice->setCaption(texts::kRatePrefix + Grouped(model::Round(s.CrystRate)));
+  imG->move(lbCrystPrice->x() + lbCrystPrice->width() + 1, imG->y());
+  imGuild->setPicture(ilGuild.name(s.GuildKind));
+  imGuild->setToolTip(texts::kGuilds[s.GuildKind]);
+  lbGuild->setCaption(texts::kGuilds[s.GuildKind]);
+  imBag->setPicture(ilBags.name(s.BagKind));
+  imBag->setToolTip(texts::kBags[s.BagKind]);
+  cbLaw->setChecked(s.ZeroTaxLaw);
+  cbLaw->setToolTip(s.ZeroTaxLaw ? texts::kLawOnHint : texts::kLawOffHint);
+  if (const auto cell = model::TaxCellOf(s))
+    lbTax->setCaption(texts::kTaxCaptions[cell->Law][cell->Guild][cell->Bag]);
+
+  // The band, the shop price and the sale.
   const auto band = [](const QString& prefix, std::int64_t v) {
     return v == -1 ? texts::kNoPrice : prefix + Grouped(v);
   };
@@ -92,34 +71,27 @@ void TForm1::RefreshPrices() {
   lbMaxGold->setCaption(band(texts::kMaxPrefix, s.MaxGold));
   lbMinCrys->setCaption(band(texts::kMinPrefix, s.MinCrys));
   lbMaxCrys->setCaption(band(texts::kMaxPrefix, s.MaxCrys));
+  lbDuckPrice->setCaption(texts::kDuckPrefix + Grouped(s.DuckPrice));
 
   cbRestype->setEnabled(s.MinGold != -1);
-
-  // The sale restarts at the lower bound of the chosen currency.
-  leSellPrice->setText(Decimal(s.SellPrice));
-  const bool gold = s.SaleCurrency == 1;
-  if (s.ReSellCount > 0) {
-    imCryst_s->setVisible(!gold);
-    imGold_S->setVisible(gold);
-  }
-  cbRestype->setCurrentIndex(gold ? 1 : 0);
+  cbRestype->setCurrentIndex(s.SaleCurrency == 1 ? 1 : 0);
   cbRestype->setEditText(cbRestype->currentText());
-  RefreshSellTax();
-
-  lbDuckPrice->setCaption(texts::kDuckPrefix + Grouped(s.DuckPrice));
+  RefreshSale();
 }
 
-void TForm1::RefreshTaxes() {
-  if (const auto caption = model::RefreshTaxes(s)) lbTax->setCaption(FromUtf8(*caption));
+void TForm1::RefreshSale() {
+  leSellPrice->setText(Decimal(s.SellPrice));
+  RefreshSellTax();
 }
 
 void TForm1::RefreshSellTax() {
+  saleTyped = false;
   lbSellTax->setCaption(texts::kSellTaxPrefix + Grouped(s.SellTax));
   lbIncome->setCaption(texts::kIncomePrefix + Grouped(s.Income));
 }
 
-QString TForm1::PendTitle(int row) const {
-  const auto& name = model::PendStats[static_cast<std::size_t>(row)].PendName;
+QString TForm1::PendTitle() const {
+  const auto& name = model::PendStats[static_cast<std::size_t>(s.PendIndex)].PendName;
   return FromUtf8(name) + texts::kLevelOpen + Decimal(s.PendLevel) + texts::kResalesOpen +
          Decimal(s.ReSellCount);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Every text that the window writes, in one place. Amount labels are a fixed
-// prefix with exact runs of spaces and then the grouped amount; the copy command
-// finds the amount by the length of these prefixes, so keep them as they are.
+// prefix with exact runs of spaces and then the grouped amount: the runs line
+// the numbers of a pair up in the fixed-pitch font, so keep them as they are.
 
 #include <QString>
 
@@ -32,6 +32,17 @@ inline const QString kHintSuffix = QStringLiteral(" кри/зел");
 // Pendant title: name, level and resales left.
 inline const QString kLevelOpen = QStringLiteral(" (ур.");
 inline const QString kResalesOpen = QStringLiteral(")  ПП: ");
+
+// The tax label by law (0 not in force, 1 in force), guild and bag: the game's
+// captions follow no rule of spacing, each cell has its own.
+inline const QString kTaxCaptions[2][3][3] = {
+    {{QStringLiteral("Налог    10 %"), QStringLiteral("Налог    15 %"), QStringLiteral("Налог    20 %")},
+     {QStringLiteral("Налог    10 %"), QStringLiteral("Налог    15 %"), QStringLiteral("Налог    20 %")},
+     {QStringLiteral("Налог    5  %"), QStringLiteral("Налог   7.5 %"), QStringLiteral("Налог    10 %")}},
+    {{QStringLiteral("Налог    10 %"), QStringLiteral("Налог    15 %"), QStringLiteral("Налог    20 %")},
+     {QStringLiteral("Налог    15  %"), QStringLiteral("Налог   22.5 %"), QStringLiteral("Налог    30  %")},
+     {QStringLiteral("Налог    0   %"), QStringLiteral("Налог    0   %"), QStringLiteral("Налог    0   %")}},
+};
 
 inline const QString kFarmGroupPrefix = QStringLiteral("ФГ: ");
 inline const QString kFarmGroupDash = QStringLiteral(" - ");
@@ -70,7 +81,24 @@ inline const QString kCopy = QStringLiteral("Копировать");
 inline const QString kLinkText = QStringLiteral("Другие программы...");
 inline const QString kLinkPath = QStringLiteral("/index.php?title=Programms");
 
-// Design-time captions and hints.
+// Design-time captions: what the start-up state shows. They stand until the
+// first refresh, and for good when the start-up answer is no number.
+inline const QString kStartPendTitle = QStringLiteral("Нубайчик (ур.1)  ПП: 10");
+inline const QString kStartTax = QStringLiteral("Налог    10 %");
+inline const QString kStartMinCrys = QStringLiteral("Минимум:  1");
+inline const QString kStartMaxCrys = QStringLiteral("Максимум: 3");
+inline const QString kStartMaxGold = QStringLiteral("          ");  // ten spaces
+inline const QString kStartSellTax = QStringLiteral("Вы заплатили налог:  1");
+inline const QString kStartIncome = QStringLiteral("Вы получили:             0");
+inline const QString kStartMaxLevel = QStringLiteral("1");
+inline const QString kStartReSell = QStringLiteral("10");
+inline const QString kStartFarmGroup = QStringLiteral("ФГ: 4 - 6");
+inline const QString kStartRate = QStringLiteral(" = 785");
+inline const QString kStartShopPrice = QStringLiteral("В лавку:    589");
+inline const QString kStartPendHint = QStringLiteral("Цена в лавке: 3 кри/зел");
+inline const QString kStartSellPrice = QStringLiteral("1");
+
+// Design-time captions and hints of the fixed controls.
 inline const QString kLevelCaption = QStringLiteral("Уровень кулона:");
 inline const QString kCalc = QStringLiteral("Расcчитать");  // the fourth letter is a Latin c
 inline const QString kMax = QStringLiteral("Max");

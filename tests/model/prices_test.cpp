@@ -20,7 +20,7 @@ model::CalcState PriceRow(int row, int level, int resales, double rate, int farm
   s.CrystRate = rate;
   s.FarmGroup = farmGroup;
   const auto& p = PendStats[row];
-  model::CalcPrices(s, static_cast<std::uint8_t>(level), s.TaxPercent, p.BasicPrice,
+  model::CalcPrices(s, static_cast<std::uint8_t>(level), p.BasicPrice,
                     p.OverPrice, p.LastLevel, p.Overlevel);
   return s;
 }
@@ -141,16 +141,6 @@ INSTANTIATE_TEST_SUITE_P(Prices, LowClassesAtLevelOne,
                          testing::Values(ZeroCase{kAntipug, 1, 0}, ZeroCase{kAntipug, 0, 0},
                                          ZeroCase{kRegenec, 1, 0}, ZeroCase{kRegenec, 0, 0},
                                          ZeroCase{kAntipug, 10, 1}));
-
-TEST(Prices, TaxArgumentChangesNothing) {
-  model::CalcState a, b;
-  const auto& p = PendStats[kAntivudot];
-  model::CalcPrices(a, 50, 0.0, p.BasicPrice, p.OverPrice, p.LastLevel, p.Overlevel);
-  model::CalcPrices(b, 50, 30.0, p.BasicPrice, p.OverPrice, p.LastLevel, p.Overlevel);
-  EXPECT_EQ(a.MinCrys, b.MinCrys);
-  EXPECT_EQ(a.MaxGold, b.MaxGold);
-  EXPECT_EQ(a.DuckPrice, b.DuckPrice);
-}
 
 TEST(Prices, SingleLevelPendantBoundDoesNotDependOnHistory) {
   // After a pendant whose lower bound is far above 3, the beginner's pendant

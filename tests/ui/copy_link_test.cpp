@@ -83,10 +83,11 @@ void CopyLinkTest::copyTakesTheNumberOfTheLabel_data() {
   QTest::newRow("upper gold bound keeps its group spaces") << "50" << "" << "lbMaxGold" << "981 250";
   QTest::newRow("tax paid") << "100" << "" << "lbSellTax" << "120";
   QTest::newRow("income") << "100" << "" << "lbIncome" << "1074";
-  QTest::newRow("tax placeholder copies nothing") << "50" << "400" << "lbSellTax" << "";
-  QTest::newRow("income placeholder copies nothing") << "50" << "400" << "lbIncome" << "";
-  QTest::newRow("blank lower gold bound copies nothing") << "1" << "" << "lbMinGold" << "";
-  QTest::newRow("blank upper gold bound copies nothing") << "1" << "" << "lbMaxGold" << "";
+  // A label that shows no amount offers no copy, and the clipboard keeps its text.
+  QTest::newRow("tax placeholder copies nothing") << "50" << "400" << "lbSellTax" << kStale;
+  QTest::newRow("income placeholder copies nothing") << "50" << "400" << "lbIncome" << kStale;
+  QTest::newRow("blank lower gold bound copies nothing") << "1" << "" << "lbMinGold" << kStale;
+  QTest::newRow("blank upper gold bound copies nothing") << "1" << "" << "lbMaxGold" << kStale;
 }
 
 void CopyLinkTest::copyTakesTheNumberOfTheLabel() {
@@ -100,6 +101,7 @@ void CopyLinkTest::copyTakesTheNumberOfTheLabel() {
   if (level != QLatin1String("1")) answerLevel(w, level);
   if (!typed.isEmpty()) typePrice(w, typed);
   STEP(copyFrom(w, label.toLatin1().constData()));
+  QCOMPARE(w.find<QAction>("MenuItem1")->isEnabled(), copied != kStale);
   QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 

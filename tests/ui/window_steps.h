@@ -99,13 +99,15 @@ inline void rightClick(QWidget* widget) {
   QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, at);
 }
 
-// Opens the copy menu on a price label and clicks its one item.
+// Opens the copy menu on a price label and clicks its one item; a disabled
+// item keeps the menu open, which Escape then closes.
 inline void copyFrom(Window& w, const char* label) {
   auto* menu = w.find<QMenu>("pmMin");
   auto* item = w.find<QAction>("MenuItem1");
   rightClick(w.find(label));
   QTRY_VERIFY(menu->isVisible());
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  if (!item->isEnabled()) QTest::keyClick(menu, Qt::Key_Escape);
   QTRY_VERIFY(!menu->isVisible());
 }
 

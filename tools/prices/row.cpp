@@ -1,28 +1,26 @@
 #include "row.h"
 
-#include "model/farm_group.h"
+#include "model/actions.h"
 #include "model/numbers.h"
-#include "model/prices.h"
 #include "model/sale.h"
 #include "model/state.h"
-#include "model/tax.h"
 #include "out_buffer.h"
 
 namespace prices {
 
 PriceRow EvaluateRow(const RowInputs& in) {
   model::CalcState s;
-  model::ApplyCharLevel(s, in.charLevel);
-  if (in.rate) s.CrystRate = static_cast<double>(*in.rate);
-  s.GuildKind = in.guild;
-  s.BagKind = in.bag;
-  s.ZeroTaxLaw = in.law;
-  model::RefreshTaxes(s);
-  s.PendIndex = in.pendant;
-  s.PendLevel = in.level;
-  s.ReSellCount = in.resales;
-  s.SaleCurrency = in.currency;
-  model::UpdatePrices(s);
+  model::SetCharLevel(s, in.charLevel);
+  if (in.rate) model::SetCrystRate(s, *in.rate);
+  // The guild and the bag are chosen by clicking through their three kinds; a
+  // guild that the seller's farmer group cannot join stays none.
+  for (int click = 0; click < 3 && s.GuildKind != in.guild; ++click) model::AdvanceGuild(s);
+  for (int click = 0; click < 3 && s.BagKind != in.bag; ++click) model::AdvanceBag(s);
+  model::SetZeroTaxLaw(s, in.law);
+  model::ChoosePendant(s, in.pendant);
+  model::SetPendLevel(s, in.level);
+  model::SetReSellCount(s, in.resales);
+  model::ChooseCurrency(s, in.currency);
   if (in.price) {
     // The button reads text, so the price goes to it as the text one would type.
     char room[24];

@@ -3,19 +3,12 @@
 // One row of mertsalin-prices: what the window would show for one choice of
 // pendant, level, resales and seller's conditions.
 //
-// EvaluateRow is the only place where the program drives the model, and it
-// drives it in the order the window does on its own events:
-//   1. a fresh model::CalcState (the state of a new start);
-//   2. model::ApplyCharLevel (the character-level dialog);
-//   3. if a rate was typed, CrystRate := that whole number (the crystal-rate
-//      dialog, which replaces the group's rate);
-//   4. guild, bag and law, then model::RefreshTaxes;
-//   5. pendant, level, resales and currency, then model::UpdatePrices, which
-//      forces crystals while there is no gold price and settles the sale at the
-//      lower bound of the currency;
-//   6. if a price was typed, model::SettleTypedPrice (the calculate button).
-// A test that drives the window through the same steps must therefore see the
-// same numbers in its labels as in the PriceRow.
+// EvaluateRow plays the choices as a player would make them in the window, each
+// through its model action (model/actions.h): a new start answered with the
+// character level, then the typed rate, guild, bag and law, then pendant,
+// level, resales and currency, and last the typed price on the calculate
+// button. The window's handlers call the same actions, so the two cannot
+// disagree on the order of events.
 //
 // The inputs are taken as valid (see the ranges below); the argument parser is
 // what keeps the program inside them.
