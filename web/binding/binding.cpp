@@ -8,15 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "model/actions.h"
 #include "model/catalogue.h"
-#include "model/entry.h"
 #include "model/farm_group.h"
 #include "model/numbers.h"
 #include "model/prices.h"
 #include "model/sale.h"
 #include "model/state.h"
 #include "model/tax.h"
-#include "actions_interim.h"
 
 namespace {
 
@@ -61,7 +60,10 @@ const char* StateJson(const model::CalcState& st) {
   Grouped("MinGoldText", st.MinGold);
   Grouped("MaxGoldText", st.MaxGold);
   Grouped("DuckPriceText", st.DuckPrice);
-  Field("TaxCaption", "\"" + std::string(model::g_taxCaption) + "\"");
+  // The cell of the tax table, by which the page picks its tax caption.
+  if (const auto cell = model::TaxCellOf(st))
+    Field("TaxCell", "[" + model::Decimal(cell->Law) + "," + model::Decimal(cell->Guild) + "," +
+                         model::Decimal(cell->Bag) + "]");
   Field("SellPrice", '"' + model::Decimal(st.SellPrice) + '"');
   Grouped("SellTaxText", st.SellTax);
   Grouped("IncomeText", st.Income);
@@ -118,12 +120,14 @@ EMSCRIPTEN_KEEPALIVE int mw_set_pend_level(const char* answer) {
   return model::SetPendLevel(s, *level) ? kRefreshed : kUnchanged;
 }
 
+// The level selector's arrows.
 EMSCRIPTEN_KEEPALIVE int mw_step_level(int level) {
   return model::SetPendLevel(s, level) ? kRefreshed : kUnchanged;
 }
 
-EMSCRIPTEN_KEEPALIVE int mw_max_level() {
-  return model::SetMaxLevel(s) ? kRefreshed : kUnchanged;
+EMSCRIPTEN_KEEPALIVE int mw_set_max_level() {
+  model::SetMaxLevel(s);
+  return kRefreshed;
 }
 
 EMSCRIPTEN_KEEPALIVE int mw_set_resales(const char* answer) {
@@ -133,6 +137,7 @@ EMSCRIPTEN_KEEPALIVE int mw_set_resales(const char* answer) {
   return kRefreshed;
 }
 
+// The answer with its digit-group spaces already removed.
 EMSCRIPTEN_KEEPALIVE int mw_set_cryst_rate(const char* answer) {
   const auto rate = model::StrToInt64(answer);
   if (!rate) return kNotANumber;
@@ -154,15 +159,14 @@ EMSCRIPTEN_KEEPALIVE int mw_advance_bag() {
   return kRefreshed;
 }
 
-EMSCRIPTEN_KEEPALIVE int mw_set_zero_tax_law(int on) {
-  model::SetZeroTaxLaw(s, on != 0);
+EMSCRIPTEN_KEEPALIVE int mw_set_zero_tax_law(int inForce) {
+  model::SetZeroTaxLaw(s, inForce != 0);
   return kRefreshed;
 }
 
-// Sender: 0 the crystal picture, 1 the gold picture, 2 a small toggle picture,
-// 3 the currency list on crystals, 4 on gold.
-EMSCRIPTEN_KEEPALIVE int mw_choose_currency(int sender) {
-  model::ChooseCurrency(s, sender);
+// 0 crystals, 1 gold.
+EMSCRIPTEN_KEEPALIVE int mw_choose_currency(int currency) {
+  model::ChooseCurrency(s, currency == 1 ? 1 : 0);
   return kRefreshed;
 }
 

@@ -116,7 +116,10 @@
     setHint('imBag', T.kBags[st.BagKind]);
     $('cbLaw').checked = st.ZeroTaxLaw === 1;
     setHint('cbLawBox', st.ZeroTaxLaw ? T.kLawOnHint : T.kLawOffHint);
-    setText('lbTax', st.TaxCaption);
+    if (st.TaxCell) {
+      const [law, guild, bag] = st.TaxCell;
+      setText('lbTax', T.kTaxCaptions[law][guild][bag]);
+    }
 
     // The sale controls go with the last resale.
     const sellable = st.ReSellCount !== 0;
@@ -386,7 +389,9 @@
     on('seLevelField', 'click', seLevelClick);
     on('seLevelUp', 'click', () => act(model._mw_step_level(st.PendLevel + 1)));
     on('seLevelDown', 'click', () => act(model._mw_step_level(st.PendLevel - 1)));
-    on('bMax', 'click', () => act(model._mw_max_level()));
+    on('bMax', 'click', () => {
+      if (!$('seLevelField').disabled) act(model._mw_set_max_level());
+    });
     on('lbReSell', 'click', lbReSellClick);
     on('lbFG', 'click', SetFGData);
     on('lbCrystPrice', 'dblclick', lbCrystPriceDblClick);
@@ -397,10 +402,15 @@
     for (const id of ['imGuild', 'lbGuild']) on(id, 'click', () => act(model._mw_advance_guild()));
     on('imBag', 'click', () => act(model._mw_advance_bag()));
     on('cbLaw', 'change', () => act(model._mw_set_zero_tax_law($('cbLaw').checked ? 1 : 0)));
-    const senders = { imCrys: 0, imGold: 1, imCryst_s: 2, imGold_S: 2 };
-    for (const [id, sender] of Object.entries(senders)) on(id, 'click', () => act(model._mw_choose_currency(sender)));
+    // The large pictures choose a currency; the small one beside the edit
+    // switches to the other.
+    on('imCrys', 'click', () => act(model._mw_choose_currency(0)));
+    on('imGold', 'click', () => act(model._mw_choose_currency(1)));
+    for (const id of ['imCryst_s', 'imGold_S']) {
+      on(id, 'click', () => act(model._mw_choose_currency(st.SaleCurrency === 1 ? 0 : 1)));
+    }
     on('cbRestype', 'change', () => {
-      act(model._mw_choose_currency(3 + Math.max(0, $('cbRestype').selectedIndex)));
+      act(model._mw_choose_currency($('cbRestype').selectedIndex === 1 ? 1 : 0));
       $('leSellPrice').focus();
     });
 

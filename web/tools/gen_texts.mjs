@@ -16,13 +16,19 @@ function unescape(literal) {
 }
 
 const texts = {};
-const declaration = /inline\s+const\s+QString\s+(\w+)\s*(\[\s*\d*\s*\])?\s*=\s*([\s\S]*?);/g;
+const declaration = /inline\s+const\s+QString\s+(\w+)\s*((?:\[\s*\d*\s*\])*)\s*=\s*([\s\S]*?);/g;
 const literal = /QStringLiteral\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)/g;
-for (const [, name, array, init] of source.matchAll(declaration)) {
-  const values = [...init.matchAll(literal)].map(([, parts]) =>
-    [...parts.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map(([, p]) => unescape(p)).join(''));
-  if (values.length === 0) continue;
-  texts[name] = array ? values : values[0];
+for (const [, name, , init] of source.matchAll(declaration)) {
+  // Each literal becomes a JSON string (adjacent pieces joined), each brace of
+  // an array initializer a JSON bracket; comments go.
+  const json = init.replace(/("(?:[^"\\]|\\.)*")|\/\/[^\n]*/g, (_, quoted) => quoted ?? '').replace(literal, (_, parts) => JSON.stringify(
+    [...parts.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map(([, p]) => unescape(p)).join('')))
+    .replaceAll('{', '[').replaceAll('}', ']').replace(/,(\s*\])/g, '$1');
+  try {
+    texts[name] = JSON.parse(json);
+  } catch {
+    // Not a plain text: composed at run time, not shown as it stands.
+  }
 }
 if (Object.keys(texts).length === 0) throw new Error(`no texts found in ${textsH}`);
 
