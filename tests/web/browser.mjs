@@ -57,3 +57,18 @@ export async function launchChromium() {
     },
   };
 }
+
+// One browser and one server for a test file, started before its tests and
+// ended after them; the fields are set once the hooks have run.
+export function sharedBrowser(before, after) {
+  const shared = { browser: null, server: null };
+  before(async () => {
+    shared.browser = await launchChromium();
+    shared.server = await serveSite();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
+}

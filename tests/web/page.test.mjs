@@ -3,23 +3,14 @@
 // one-column layout for touch; and nothing leaves the page.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launchChromium, pageFile, serveSite } from './browser.mjs';
+import { pageFile, sharedBrowser } from './browser.mjs';
 import { answer, choosePendant, dismissError, hint, openPage, snapshot, text, typePrice, value }
   from './page_driver.mjs';
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchChromium();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser(before, after);
 
-async function withPage(fn, url = server.url) {
-  const page = await openPage(browser.context, url);
+async function withPage(fn, url = shared.server.url) {
+  const page = await openPage(shared.browser.context, url);
   try {
     await fn(page);
     assert.deepEqual(page.problems, []);
@@ -174,7 +165,7 @@ describe('sale, copy and link', () => {
   ];
   for (const [id, number] of COPIES) {
     test(`copy from ${id} puts the number with its group spaces on the clipboard`, async () => {
-      await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+      await shared.browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.server.url });
       await withPage(async (page) => {
         await answer(page, '79');
         await choosePendant(page, 10);
@@ -188,12 +179,12 @@ describe('sale, copy and link', () => {
         assert.equal(copied, number(caption));
         assert.match(copied, /^\d+( \d{3})*$/);
       });
-      await browser.context.clearPermissions();
+      await shared.browser.context.clearPermissions();
     });
   }
 
   test('copying a placeholder puts an empty text on the clipboard', async () => {
-    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+    await shared.browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.server.url });
     await withPage(async (page) => {
       await answer(page, '4');
       await page.evaluate(() => navigator.clipboard.writeText('before'));
@@ -204,7 +195,7 @@ describe('sale, copy and link', () => {
       await page.waitForFunction(() => document.getElementById('Status').textContent !== '');
       assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '');
     });
-    await browser.context.clearPermissions();
+    await shared.browser.context.clearPermissions();
   });
 
   test('a refused clipboard is reported on the page', () => withPage(async (page) => {
@@ -244,10 +235,10 @@ describe('the page itself', () => {
   }, pageFile));
 
   test('fetches nothing from another host and has no inline script', async () => {
-    const page = await browser.context.newPage();
+    const page = await shared.browser.context.newPage();
     const requests = [];
     page.on('request', (r) => requests.push(r.url()));
-    await page.goto(server.url);
+    await page.goto(shared.server.url);
     await page.waitForSelector('#InputBox[open]');
     await answer(page, '40');
     for (const id of ['#imBag', '#lbGuild', '#imGold']) await page.click(id);
@@ -256,7 +247,7 @@ describe('the page itself', () => {
     assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
     assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
     assert.equal(await page.$$eval('script:not([src])', (s) => s.length), 0);
-    assert.deepEqual(requests.filter((u) => !u.startsWith(server.url)), []);
+    assert.deepEqual(requests.filter((u) => !u.startsWith(shared.server.url)), []);
     assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length + document.cookie.length), 0);
     await page.close();
   });
@@ -271,9 +262,9 @@ describe('the page itself', () => {
 
 describe('narrow screens', () => {
   test('at 360 px every control is in one column, reachable and at least 40 px to tap', async () => {
-    const page = await browser.context.newPage();
+    const page = await shared.browser.context.newPage();
     await page.setViewportSize({ width: 360, height: 740 });
-    await page.goto(server.url);
+    await page.goto(shared.server.url);
     await page.waitForSelector('#InputBox[open]');
     await answer(page, '40');
     await choosePendant(page, 17);

@@ -3,20 +3,11 @@
 // Over the window test's sample of inputs and over seeded random sequences of
 // player actions.
 import { after, before, describe, test } from 'node:test';
-import { launchChromium, serveSite } from './browser.mjs';
+import { sharedBrowser } from './browser.mjs';
 import { answer, choosePendant, dismissError, expectRow, openPage, programRow, text, typePrice, value }
   from './page_driver.mjs';
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchChromium();
-  server = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser(before, after);
 
 // pendant, level, resales, character level, typed rate, guild clicks, bag
 // clicks, law, gold, typed price: the window test's sample.
@@ -38,7 +29,7 @@ const SAMPLE = [
 describe('the page shows the rows of mertsalin-prices over the sample', () => {
   for (const [name, pendant, level, resales, charLevel, rate, guild, bag, law, gold, price] of SAMPLE) {
     test(name, async () => {
-      const page = await openPage(browser.context, server.url);
+      const page = await openPage(shared.browser.context, shared.server.url);
       try {
         await answer(page, String(charLevel));
         if (rate) {
@@ -114,7 +105,7 @@ describe('the page shows the rows of mertsalin-prices after random action sequen
   for (let seed = 1; seed <= SEQUENCES; seed++) {
     test(`sequence ${seed}`, async () => {
       const rnd = generator(seed * 7919);
-      const page = await openPage(browser.context, server.url);
+      const page = await openPage(shared.browser.context, shared.server.url);
       const done = [];
       try {
         let rateTyped = false;
