@@ -252,6 +252,18 @@ describe('the page itself', () => {
     await page.close();
   });
 
+  test('a hint shows in a balloon after a pause on a control and goes again', () => withPage(async (page) => {
+    await answer(page, '4');
+    await page.click('#imBag');
+    await page.hover('#imBag');
+    await page.waitForSelector('#bhMain:not([hidden])');
+    assert.equal(await text(page, 'bhMain'), 'Черносумля: 8 мест');
+    await page.waitForSelector('#bhMain', { state: 'hidden' });
+    await page.hover('#cbLawBox');
+    await page.waitForSelector('#bhMain:not([hidden])');
+    assert.equal(await text(page, 'bhMain'), 'Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше.');
+  }));
+
   test('only the pictures on show are loaded', () => withPage(async (page) => {
     await answer(page, '4');
     const loaded = await page.evaluate(() => performance.getEntriesByType('resource')
