@@ -6,6 +6,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
+
+bool ClickFilter::isClick(const QWidget* widget, const QMouseEvent* release) {
+  // A double click arrives as press, release, double-click press, release.
+  const bool second = std::exchange(endsDoubleClick_, false);
+  return !second && release->button() == Qt::LeftButton &&
+         widget->rect().contains(release->position().toPoint());
+}
 
 Label::Label(QWidget* parent, const QString& name, bool autoSize)
     : QLabel(parent), autoSize_(autoSize) {
@@ -20,12 +28,15 @@ void Label::setCaption(const QString& text) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+  if (clicks_.isClick(this, e)) emit clicked();
   QLabel::mouseReleaseEvent(e);
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) emit doubleClicked();
+  if (e->button() == Qt::LeftButton) {
+    clicks_.doubleClickPressed();
+    emit doubleClicked();
+  }
   QLabel::mouseDoubleClickEvent(e);
 }
 
@@ -52,27 +63,44 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+  if (clicks_.isClick(this, e)) emit clicked();
   QWidget::mouseReleaseEvent(e);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) clicks_.doubleClickPressed();
+  QWidget::mouseDoubleClickEvent(e);
 }
 
 LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(parent) {
   setObjectName(name);
   lineEdit()->setReadOnly(true);
-  // Clicks on the number land on the line edit, not on the spin box.
+  // Clicks on the number land on the line edit, not on the spin box; a click
+  // there opens the level dialog.
   lineEdit()->installEventFilter(this);
+  lineEdit()->setCursor(Qt::PointingHandCursor);
 }
 
 bool LevelSpinBox::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == lineEdit() && e->type() == QEvent::MouseButtonRelease && isEnabled()) {
+  if (watched == lineEdit() && isEnabled()) {
     auto* me = static_cast<QMouseEvent*>(e);
-    if (me->button() == Qt::LeftButton) emit fieldClicked();
+    if (e->type() == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton)
+      clicks_.doubleClickPressed();
+    if (e->type() == QEvent::MouseButtonRelease && clicks_.isClick(lineEdit(), me))
+      emit fieldClicked();
   }
   return QSpinBox::eventFilter(watched, e);
 }
 
 PriceEdit::PriceEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
   setObjectName(name);
+}
+
+void PriceEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  // The press that gave the focus goes on to place the cursor, which would undo
+  // a selection made now: select once it is through.
+  QTimer::singleShot(0, this, &QLineEdit::selectAll);
 }
 
 void PriceEdit::keyPressEvent(QKeyEvent* e) {

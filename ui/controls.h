@@ -10,6 +10,18 @@
 #include <QStringList>
 #include <QWidget>
 
+// Tells a click from the release that ends a double click: the second press of
+// a double click must not act again on a control whose event is a click.
+class ClickFilter {
+ public:
+  // Whether a release of the mouse on `widget` is a click.
+  bool isClick(const QWidget* widget, const QMouseEvent* release);
+  void doubleClickPressed() { endsDoubleClick_ = true; }
+
+ private:
+  bool endsDoubleClick_ = false;
+};
+
 // A label that reports clicks, and optionally sizes itself to its caption.
 class Label : public QLabel {
   Q_OBJECT
@@ -28,6 +40,7 @@ class Label : public QLabel {
 
  private:
   bool autoSize_;
+  ClickFilter clicks_;
 };
 
 // Pictures taken by index from an ordered list of resource names. A picture
@@ -55,8 +68,10 @@ class PictureBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  ClickFilter clicks_;
   QString picture_;
   QPixmap pixmap_;  // empty until first painted
 };
@@ -73,10 +88,14 @@ class LevelSpinBox : public QSpinBox {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  ClickFilter clicks_;
 };
 
 // The sale price: only digits can be typed, a paste is taken as it is, and every
-// released key is reported.
+// released key is reported. Taking focus selects the whole price, so that typing
+// replaces it.
 class PriceEdit : public QLineEdit {
   Q_OBJECT
  public:
@@ -86,6 +105,7 @@ class PriceEdit : public QLineEdit {
   void keyReleased();
 
  protected:
+  void focusInEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
 };

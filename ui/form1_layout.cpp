@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "centring.h"
 #include "fonts.h"
 #include "form1.h"
 #include "model/catalogue.h"
@@ -33,11 +34,26 @@ QStringList Pictures(const char* folder, int count, int width) {
   return names;
 }
 
+// Space left between a caption and the control beside it.
+constexpr int kCaptionGap = 3;
+
+// Closes up the letters of `w`'s caption in `font` until it fits `room` pixels,
+// whichever face stands in for Tahoma.
+void FitLetters(QWidget* w, QFont font, int room) {
+  for (qreal spacing = 0; spacing >= -0.75; spacing -= 0.125) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    w->setFont(font);
+    if (w->sizeHint().width() <= room) return;
+  }
+}
+
+// The text colour of an enabled control; a disabled one keeps the platform's
+// disabled colour, so that it looks unusable.
 void SetTextColor(QWidget* w, const QColor& color) {
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, color);
-  p.setColor(QPalette::ButtonText, color);
-  p.setColor(QPalette::Text, color);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      p.setColor(group, role, color);
   w->setPalette(p);
 }
 
@@ -71,8 +87,7 @@ TForm1::TForm1(std::unique_ptr<Prompter> prompter_, QWidget* parent)
   CreateControls();
   ConnectHandlers();
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  new FrameCentring(this);
 
   FormCreate(charLevelAnswer);
 }
@@ -192,14 +207,15 @@ void TForm1::CreateControls() {
   seLevel->setRange(1, 1);
   seLevel->setValue(1);
   seLevel->setEnabled(false);
+  // The caption ends clear of the selector beside it.
+  FitLetters(lbLevel, lbLevel->font(), seLevel->x() - kCaptionGap - lbLevel->x());
+  lbLevel->adjustSize();
 
   cbLaw = new QCheckBox(texts::kLaw, this);
   cbLaw->setObjectName(QStringLiteral("cbLaw"));
   cbLaw->setGeometry(8, 281, 180, 29);
   // The caption must fit its 180 px beside the box (the gap is the style's).
-  QFont lawFont = TahomaFont(13, true);
-  lawFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
-  cbLaw->setFont(lawFont);
+  FitLetters(cbLaw, TahomaFont(13, true), cbLaw->width());
   cbLaw->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
   cbLaw->setChecked(true);
   cbLaw->setToolTip(texts::kLawDesignHint);
@@ -246,6 +262,12 @@ void TForm1::CreateControls() {
   MenuItem1 = pmMin->addAction(texts::kCopy);
   MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
   pmMin->setDefaultAction(MenuItem1);  // drawn bold
+
+  // Everything that acts on a left click shows the pointing hand.
+  for (QWidget* clickable : std::initializer_list<QWidget*>{
+           imPend, lbPendName, lbReSell, lbFG, lbCrystPrice, imGuild, lbGuild, imBag, imGold, imCrys,
+           imCryst_s, imGold_S})
+    clickable->setCursor(Qt::PointingHandCursor);
 
   setTabOrder(bCalc, cbMain);
   setTabOrder(cbMain, seLevel);

@@ -1,7 +1,16 @@
 #include "prompter.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+
+namespace {
+
+// Room that a title bar takes besides the title: the icon and the buttons.
+constexpr int kTitleBarExtras = 160;
+
+}  // namespace
 
 QWidget* QtPrompter::parent() const {
   // Before the window is first shown a dialog centres on the screen instead.
@@ -10,10 +19,17 @@ QWidget* QtPrompter::parent() const {
 
 std::optional<QString> QtPrompter::InputBox(const QString& caption, const QString& prompt,
                                             const QString& defaultAnswer) {
-  bool ok = false;
-  const QString answer =
-      QInputDialog::getText(parent(), caption, prompt, QLineEdit::Normal, defaultAnswer, &ok);
-  return ok ? answer : defaultAnswer;
+  QInputDialog dialog(parent());
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(defaultAnswer);
+  // The box sizes itself to its prompt and field (its layout overrides a
+  // minimum width of its own), and a window manager cuts a title that does not
+  // fit its title bar: the prompt is given the title's width.
+  if (auto* label = dialog.findChild<QLabel*>())
+    label->setMinimumWidth(QFontMetrics(dialog.font()).horizontalAdvance(caption) + kTitleBarExtras);
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  return ok ? dialog.textValue() : defaultAnswer;
 }
 
 void QtPrompter::ErrorBox(const QString& message) {
