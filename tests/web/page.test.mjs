@@ -252,6 +252,14 @@ describe('the page itself', () => {
     await page.close();
   });
 
+  test('a double click on a picture or label acts once', () => withPage(async (page) => {
+    await answer(page, '40');
+    await page.dblclick('#imBag');
+    assert.equal(await hint(page, 'imBag'), 'Черносумля: 8 мест');
+    await page.dblclick('#lbGuild');
+    assert.equal(await text(page, 'lbGuild'), 'Другая гильдия');
+  }));
+
   test('a hint shows in a balloon after a pause on a control and goes again', () => withPage(async (page) => {
     await answer(page, '4');
     await page.click('#imBag');

@@ -376,8 +376,17 @@
     $(id).addEventListener(type, handler);
   }
 
+  // A label or picture acts once on a double click, as the window's do: the
+  // second click of a pair is not a click of its own.
+  function onClick(id, handler) {
+    on(id, 'click', (e) => {
+      if (e.detail === 0 || e.detail % 2 === 1) handler(e);
+    });
+  }
+
   function wire() {
-    for (const id of ['imPend', 'lbPendName', 'bChange']) on(id, 'click', lbPendNameClick);
+    for (const id of ['imPend', 'lbPendName']) onClick(id, lbPendNameClick);
+    on('bChange', 'click', lbPendNameClick);
     on('cbMain', 'change', cbMainCloseUp);
     on('cbMain', 'blur', cbMainCloseUp);
     on('cbMain', 'keydown', (e) => {
@@ -392,22 +401,22 @@
     on('bMax', 'click', () => {
       if (!$('seLevelField').disabled) act(model._mw_set_max_level());
     });
-    on('lbReSell', 'click', lbReSellClick);
-    on('lbFG', 'click', SetFGData);
+    onClick('lbReSell', lbReSellClick);
+    onClick('lbFG', SetFGData);
     on('lbCrystPrice', 'dblclick', lbCrystPriceDblClick);
     // A finger has no double click: one tap asks for the rate.
     on('lbCrystPrice', 'click', (e) => {
       if (e.pointerType === 'touch' || e.pointerType === 'pen') lbCrystPriceDblClick();
     });
-    for (const id of ['imGuild', 'lbGuild']) on(id, 'click', () => act(model._mw_advance_guild()));
-    on('imBag', 'click', () => act(model._mw_advance_bag()));
+    for (const id of ['imGuild', 'lbGuild']) onClick(id, () => act(model._mw_advance_guild()));
+    onClick('imBag', () => act(model._mw_advance_bag()));
     on('cbLaw', 'change', () => act(model._mw_set_zero_tax_law($('cbLaw').checked ? 1 : 0)));
     // The large pictures choose a currency; the small one beside the edit
     // switches to the other.
-    on('imCrys', 'click', () => act(model._mw_choose_currency(0)));
-    on('imGold', 'click', () => act(model._mw_choose_currency(1)));
+    onClick('imCrys', () => act(model._mw_choose_currency(0)));
+    onClick('imGold', () => act(model._mw_choose_currency(1)));
     for (const id of ['imCryst_s', 'imGold_S']) {
-      on(id, 'click', () => act(model._mw_choose_currency(st.SaleCurrency === 1 ? 0 : 1)));
+      onClick(id, () => act(model._mw_choose_currency(st.SaleCurrency === 1 ? 0 : 1)));
     }
     on('cbRestype', 'change', () => {
       act(model._mw_choose_currency($('cbRestype').selectedIndex === 1 ? 1 : 0));
@@ -422,6 +431,8 @@
       if (e.inputType === 'insertText' && e.data && /\D/.test(e.data)) e.preventDefault();
     });
     edit.addEventListener('keyup', leSellPriceKeyUp);
+    // The whole price is selected on entry, ready to be typed over.
+    edit.addEventListener('focus', () => edit.select());
     on('bCalc', 'click', bCalcClick);
     // Enter anywhere in the window presses the calculate button while it is shown.
     document.addEventListener('keydown', (e) => {
