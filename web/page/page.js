@@ -286,14 +286,21 @@
     const key = caption.length >= 4 ? caption[3] : '';
     const prefix = key === 'п' ? 25 : key === 'з' ? 21 : 10;
     const text = caption.length > prefix ? caption.slice(prefix) : '';
-    const status = $('Status');
     try {
       if (!navigator.clipboard) throw new Error('no clipboard');
       await navigator.clipboard.writeText(text);
-      status.textContent = T.kCopied + text;
+      report(T.kCopied + text);
     } catch {
-      status.textContent = T.kCopyRefused;
+      report(T.kCopyRefused);
     }
+  }
+
+  // A short report of the copy, gone after a few seconds.
+  let reportTimer = 0;
+  function report(message) {
+    clearTimeout(reportTimer);
+    $('Status').textContent = message;
+    reportTimer = setTimeout(() => { $('Status').textContent = ''; }, 4000);
   }
 
   // --- Hints ----------------------------------------------------------------------
