@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -102,22 +103,36 @@ EMSCRIPTEN_KEEPALIVE const char* mw_design_state() {
 
 EMSCRIPTEN_KEEPALIVE void mw_reset() { s = model::CalcState{}; }
 
-// The player's actions. Each returns what the page must do next:
-// kNotANumber (show the error box, nothing changed), kUnchanged (nothing to
-// redraw) or kRefreshed (the whole window follows the state).
+}  // extern "C"
+
+namespace {
+
+// What an action tells the page to do next: show the error box (the answer is
+// no whole number and nothing changed), nothing, or redraw the whole window.
 enum Outcome { kNotANumber = 0, kUnchanged = 1, kRefreshed = 2 };
 
+// A dialog's answer read by `read` and, when it is a whole number, handed to
+// `apply`, which tells whether the window follows.
+template <typename Read, typename Apply>
+int Answer(const char* answer, Read read, Apply apply) {
+  const auto number = read(answer);
+  if (!number) return kNotANumber;
+  return apply(*number) ? kRefreshed : kUnchanged;
+}
+
+std::optional<std::int32_t> Int32(const char* text) { return model::StrToInt32(text); }
+std::optional<std::int64_t> Int64(const char* text) { return model::StrToInt64(text); }
+
+}  // namespace
+
+extern "C" {
+
 EMSCRIPTEN_KEEPALIVE int mw_set_char_level(const char* answer) {
-  const auto level = model::StrToInt32(answer);
-  if (!level) return kNotANumber;
-  model::SetCharLevel(s, *level);
-  return kRefreshed;
+  return Answer(answer, Int32, [](std::int32_t level) { return model::SetCharLevel(s, level), true; });
 }
 
 EMSCRIPTEN_KEEPALIVE int mw_set_pend_level(const char* answer) {
-  const auto level = model::StrToInt32(answer);
-  if (!level) return kNotANumber;
-  return model::SetPendLevel(s, *level) ? kRefreshed : kUnchanged;
+  return Answer(answer, Int32, [](std::int32_t level) { return model::SetPendLevel(s, level); });
 }
 
 // The level selector's arrows.
@@ -131,18 +146,12 @@ EMSCRIPTEN_KEEPALIVE int mw_set_max_level() {
 }
 
 EMSCRIPTEN_KEEPALIVE int mw_set_resales(const char* answer) {
-  const auto count = model::StrToInt32(answer);
-  if (!count) return kNotANumber;
-  model::SetReSellCount(s, *count);
-  return kRefreshed;
+  return Answer(answer, Int32, [](std::int32_t count) { return model::SetReSellCount(s, count), true; });
 }
 
 // The answer with its digit-group spaces already removed.
 EMSCRIPTEN_KEEPALIVE int mw_set_cryst_rate(const char* answer) {
-  const auto rate = model::StrToInt64(answer);
-  if (!rate) return kNotANumber;
-  model::SetCrystRate(s, *rate);
-  return kRefreshed;
+  return Answer(answer, Int64, [](std::int64_t rate) { return model::SetCrystRate(s, rate), true; });
 }
 
 EMSCRIPTEN_KEEPALIVE int mw_choose_pendant(int index) {
