@@ -7,7 +7,7 @@
 namespace model {
 
 // The x87 80-bit extended format worked in integer arithmetic, for compilers
-// whose own long double is something else (a double with MSVC and on macOS arm64,
+// whose own widest floating type is something else (a double with MSVC and on macOS arm64,
 // a 128-bit quad on AArch64 Linux). Every operation gives the bits that the x87
 // gives at 64-bit precision, rounding to nearest with ties to even, with its
 // exceptions masked: denormal results, infinities on overflow, its default NaN
