@@ -320,7 +320,10 @@
     companion.className = 'hint';
     companion.id = `${id}Hint`;
     companion.textContent = hints.get(id) ?? '';
-    (el.closest('.picture-box') ?? el).after(companion);
+    // The crystal rate reads as one row: its hint goes under the whole row.
+    const rateRow = el.closest('.rate');
+    if (rateRow) rateRow.append(companion);
+    else (el.closest('.picture-box') ?? el).after(companion);
     el.addEventListener('pointerenter', (e) => {
       if (e.pointerType !== 'mouse') return;
       hideHint();
