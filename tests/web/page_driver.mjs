@@ -30,12 +30,15 @@ export async function answer(page, text) {
     await page.fill('#InputBoxEdit', text);
     await page.click('#InputBoxOk');
   }
-  await page.waitForSelector('#InputBox:not([open])', { state: 'attached' });
+  // The answer is applied once the dialog's close has been handled: wait for
+  // that, or for the error box that a bad answer brings.
+  await page.waitForFunction(() => !document.getElementById('Form1').hasAttribute('aria-busy')
+    || document.getElementById('ErrorBox').open);
 }
 
 export async function dismissError(page) {
   await page.click('#ErrorBoxOk');
-  await page.waitForSelector('#ErrorBox:not([open])', { state: 'attached' });
+  await page.waitForFunction(() => !document.getElementById('Form1').hasAttribute('aria-busy'));
 }
 
 export const text = (page, id) => page.$eval(`#${id}`, (el) => el.textContent);

@@ -195,12 +195,15 @@
   async function askNumber(caption, prompt, defaultAnswer, action, removeSpaces = false) {
     if (asking) return;
     asking = true;
+    // The window takes no input until the answer has been applied.
+    $('Form1').setAttribute('aria-busy', 'true');
     try {
       let answer = await inputBox(caption, prompt, defaultAnswer);
       if (removeSpaces) answer = answer.replaceAll(' ', '');
       if (act(withText(action, answer)) === NOT_A_NUMBER) await errorBox(`${T.kBadNumber}"${answer}"`);
     } finally {
       asking = false;
+      $('Form1').removeAttribute('aria-busy');
     }
   }
 
