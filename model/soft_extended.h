@@ -7,12 +7,12 @@
 namespace model {
 
 // The x87 80-bit extended format worked in integer arithmetic, for compilers
-// whose own widest floating type is something else (a double with MSVC and on macOS arm64,
-// a 128-bit quad on AArch64 Linux). Every operation gives the bits that the x87
-// gives at 64-bit precision, rounding to nearest with ties to even, with its
-// exceptions masked: denormal results, infinities on overflow, its default NaN
-// on an invalid operation and its rules for passing NaNs on. The differential
-// tests hold it against the processor operation by operation.
+// whose own widest floating type is something else (a double with MSVC and on
+// macOS arm64, a 128-bit quad on AArch64 Linux). Every operation gives the bits
+// that the x87 gives at 64-bit precision, rounding to nearest with ties to even,
+// with its exceptions masked: denormal results, infinities on overflow, its
+// default NaN on an invalid operation and its rules for passing NaNs on. The
+// differential tests hold it against the processor operation by operation.
 //
 // A value is kept as the x87 keeps it in memory: sign and 15-bit exponent
 // (biased by 16383) in one word, the 64-bit significand with its explicit
