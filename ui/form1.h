@@ -111,14 +111,14 @@ class TForm1 : public QWidget {
   model::CalcState s;
   std::unique_ptr<Prompter> prompter;
 
-  ImageList ilMain;
-  ImageList ilGuild;
-  ImageList ilBags;
+  ImageList ilMain;   // the pendants' pictures, by catalogue row
+  ImageList ilGuild;  // the guilds' pictures, by GuildKind
+  ImageList ilBags;   // the bags' pictures, by BagKind
 
   PictureBox* imPend = nullptr;
   Label* lbPendName = nullptr;
   Label* lbLevel = nullptr;
-  Label* lbTax = nullptr;
+  Label* lbTax = nullptr;  // the tax rate
   PictureBox* imGuild = nullptr;
   PictureBox* imBag = nullptr;
   PictureBox* imGold = nullptr;
@@ -127,29 +127,29 @@ class TForm1 : public QWidget {
   Label* lbMinCrys = nullptr;
   Label* lbMaxGold = nullptr;
   Label* lbMaxCrys = nullptr;
-  PictureBox* imCryst_s = nullptr;
-  PictureBox* imGold_S = nullptr;
+  PictureBox* imCryst_s = nullptr;  // small toggle: the sale is in crystals
+  PictureBox* imGold_S = nullptr;   // small toggle: the sale is in gold
   Label* lbSellTax = nullptr;
   Label* lbIncome = nullptr;
   Label* lbMaxLevel = nullptr;
   Label* lbGuild = nullptr;
-  Label* lbReSell = nullptr;
-  Label* lbFG = nullptr;
-  Label* lbCrystPrice = nullptr;
-  PictureBox* imG = nullptr;
-  PictureBox* imC = nullptr;
-  Label* lbDuckPrice = nullptr;
+  Label* lbReSell = nullptr;      // resales left, on the pendant picture
+  Label* lbFG = nullptr;          // the seller's farmer group
+  Label* lbCrystPrice = nullptr;  // gold value of one crystal
+  PictureBox* imG = nullptr;      // gold sign right of the crystal rate
+  PictureBox* imC = nullptr;      // crystal sign left of it
+  Label* lbDuckPrice = nullptr;   // what the shop pays
   QPushButton* bCalc = nullptr;
-  DropDown* cbMain = nullptr;
+  DropDown* cbMain = nullptr;  // the pendant list, shown over the title while open
   LevelSpinBox* seLevel = nullptr;
   QCheckBox* cbLaw = nullptr;
   QPushButton* bMax = nullptr;
   PriceEdit* leSellPrice = nullptr;
   Label* leSellPriceLabel = nullptr;
   QPushButton* bChange = nullptr;
-  DropDown* cbRestype = nullptr;
-  Label* llBP = nullptr;
-  QMenu* pmMin = nullptr;
+  DropDown* cbRestype = nullptr;  // the sale's currency
+  Label* llBP = nullptr;          // the link to the wiki's other programs
+  QMenu* pmMin = nullptr;         // the copy menu of the price labels
   QAction* MenuItem1 = nullptr;
   QPointer<Label> pmMinComponent;  // the label the copy menu was opened on
   bool saleTyped = false;  // the sale labels wait for the calculate button
