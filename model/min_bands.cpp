@@ -61,9 +61,9 @@ std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t
   Addends row;
   if (!RowFor(P, top, Lvl, S, singleTier, row)) return std::nullopt;
 
-  BandBases bases{RoundUpHalf(static_cast<Extended>(V) * 0.25L + row.a), 0};
+  BandBases bases{RoundUpHalf(static_cast<Extended>(V) * kQuarter + row.a), 0};
   if (Lvl > 1) {
-    const Extended quarter = static_cast<Extended>(V - P) * 0.25L;
+    const Extended quarter = static_cast<Extended>(V - P) * kQuarter;
     bases.g = RoundUpHalf(static_cast<Extended>(R) * quarter + row.b + row.d);
   }
   return bases;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,10 +14,10 @@ namespace model {
 
 // Nearest whole amount, ties to even (2.5 gives 2, 3.5 gives 4): the processor's
 // default rounding mode.
-inline std::int64_t Round(Extended x) { return std::llrint(x); }
+inline std::int64_t Round(Extended x) { return RoundToInt64(x); }
 
 // Whole amount toward zero.
-inline std::int64_t Trunc(Extended x) { return static_cast<std::int64_t>(x); }
+inline std::int64_t Trunc(Extended x) { return TruncToInt64(x); }
 
 // Smallest whole amount not below X: a value one unit in the last place above a
 // whole number goes up to the next one. Worked from the nearest whole amount,

@@ -58,7 +58,7 @@ void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
     V = BPrice;
     s.MaxCrys = Ceil64(F * BPrice);
     const std::int64_t G = BPrice * R;
-    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * 0.25L));
+    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * kQuarter));
     s.NextUpPrice = MaxLvl > 1 ? BPrice : -1;
   } else {
     const PendantValue value = PendValue(Lvl, BPrice, OPrice, MaxLvl, OverLvl);
@@ -67,7 +67,7 @@ void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
     const std::int64_t G = V * R;
     s.MaxCrys = RoundUpHalf(F * static_cast<Extended>(V));
     s.MaxGold = RoundUpHalf(F * static_cast<Extended>(G));
-    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * 0.25L));
+    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * kQuarter));
   }
 
   if (OverLvl == 1 || MaxLvl == 1) {

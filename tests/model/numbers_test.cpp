@@ -12,6 +12,12 @@ using model::Extended;
 
 namespace {
 
+// The extended value nearest to numerator / denominator, as the x87 reads the
+// decimal: one correctly rounded division of two exact whole numbers.
+Extended Nearest(std::int64_t numerator, std::int64_t denominator) {
+  return Extended(numerator) / Extended(denominator);
+}
+
 struct ConversionCase {
   const char* rule;
   Extended x;
@@ -31,24 +37,24 @@ TEST_P(Conversions, RoundTruncCeil) {
 INSTANTIATE_TEST_SUITE_P(
     Helpers, Conversions,
     testing::Values(
-        ConversionCase{"half_goes_to_even_down", 2.5L, 2, 3, 2, 3},
-        ConversionCase{"half_goes_to_even_up", 3.5L, 4, 4, 3, 4},
-        ConversionCase{"negative_half_goes_to_even", -2.5L, -2, -2, -2, -2},
-        ConversionCase{"above_half_rounds_up", 2.6L, 3, 3, 2, 3},
-        ConversionCase{"trunc_goes_toward_zero", 2.9L, 3, 3, 2, 3},
-        ConversionCase{"negative_trunc_goes_toward_zero", -2.9L, -3, -3, -2, -2},
-        ConversionCase{"small_fraction_ceils_to_one", 0.1L, 0, 0, 0, 1},
-        ConversionCase{"ceil_of_2_1", 2.1L, 2, 2, 2, 3},
-        ConversionCase{"negative_fraction_ceils_to_zero", -0.4L, 0, 0, 0, 0},
-        ConversionCase{"whole_stays", 5.0L, 5, 5, 5, 5},
-        ConversionCase{"negative_whole_stays", -3.0L, -3, -3, -3, -3}),
+        ConversionCase{"half_goes_to_even_down", Nearest(25, 10), 2, 3, 2, 3},
+        ConversionCase{"half_goes_to_even_up", Nearest(35, 10), 4, 4, 3, 4},
+        ConversionCase{"negative_half_goes_to_even", Nearest(-25, 10), -2, -2, -2, -2},
+        ConversionCase{"above_half_rounds_up", Nearest(26, 10), 3, 3, 2, 3},
+        ConversionCase{"trunc_goes_toward_zero", Nearest(29, 10), 3, 3, 2, 3},
+        ConversionCase{"negative_trunc_goes_toward_zero", Nearest(-29, 10), -3, -3, -2, -2},
+        ConversionCase{"small_fraction_ceils_to_one", Nearest(1, 10), 0, 0, 0, 1},
+        ConversionCase{"ceil_of_2_1", Nearest(21, 10), 2, 2, 2, 3},
+        ConversionCase{"negative_fraction_ceils_to_zero", Nearest(-4, 10), 0, 0, 0, 0},
+        ConversionCase{"whole_stays", Extended(5), 5, 5, 5, 5},
+        ConversionCase{"negative_whole_stays", Extended(-3), -3, -3, -3, -3}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Helpers, CeilFeelsOneUnitInTheLastPlaceAboveAWholeNumber) {
   // 15 / 100 in extended lies just above 0.15; times 100 it is one unit in the
   // last place above 15, which the game's tax rounds up to 16.
   const Extended product = (static_cast<Extended>(15.0) / 100) * 100;
-  EXPECT_GT(product, 15.0L);
+  EXPECT_GT(product, Extended(15));
   EXPECT_EQ(model::Ceil64(product), 16);
   // The same product in double arithmetic is exactly 15.
   const double narrow = (15.0 / 100) * 100;

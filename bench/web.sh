@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Measures the page: load to interactive, size, pictures at start, action time.
+#   bench/web.sh [runs]       (builds the page and installs what it needs first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/build-web >/dev/null
+(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+node bench/web/page_bench.mjs "${1:-21}"

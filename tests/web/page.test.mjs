@@ -1,0 +1,311 @@
+// The page behaves as the window does: its dialogs with their texts, defaults,
+// error and Cancel; the copy menu; the link; the start from file://; the
+// one-column layout for touch; and nothing leaves the page.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { pageFile, sharedBrowser } from './browser.mjs';
+import { answer, choosePendant, dismissError, hint, openPage, snapshot, text, typePrice, value }
+  from './page_driver.mjs';
+
+const shared = sharedBrowser(before, after);
+
+async function withPage(fn, url = shared.server.url) {
+  const page = await openPage(shared.browser.context, url);
+  try {
+    await fn(page);
+    assert.deepEqual(page.problems, []);
+  } finally {
+    await page.close();
+  }
+}
+
+const dialogTexts = (page) => page.evaluate(() => ({
+  caption: document.getElementById('InputBoxCaption').textContent,
+  prompt: document.getElementById('InputBoxPrompt').textContent,
+  answer: document.getElementById('InputBoxEdit').value,
+}));
+
+const BAD = 'Неверное либо недопустимое числовое значение: ';
+
+describe('number dialogs', () => {
+  // How each dialog is opened, after a start at character level 40 with
+  // Кристахап (100 levels) at level 77 and 3 resales.
+  const DIALOGS = [
+    ['character level', (p) => p.click('#lbFG'), 'Уровень Вашего персонажа', 'Укажите число от 4 до 79', '40'],
+    ['pendant level', (p) => p.click('#seLevelField'), 'Уровень кулона', 'Укажите число от 1 до 100', '77'],
+    ['resales', (p) => p.click('#lbReSell'), 'Количество перепродаж', 'Укажите число от 0 до 10', '3'],
+    ['crystal rate', (p) => p.dblclick('#lbCrystPrice'), 'Цена кристалла', 'Укажите число от 1 до 9 999 999', '1571'],
+  ];
+
+  async function prepared(page) {
+    await answer(page, '40');
+    await choosePendant(page, 17);
+    await page.click('#seLevelField');
+    await answer(page, '77');
+    await page.click('#lbReSell');
+    await answer(page, '3');
+  }
+
+  for (const [name, open, caption, prompt, defaultAnswer] of DIALOGS) {
+    test(`${name}: the window's title, prompt and current value`, () => withPage(async (page) => {
+      await prepared(page);
+      await open(page);
+      await page.waitForSelector('#InputBox[open]');
+      assert.deepEqual(await dialogTexts(page), { caption, prompt, answer: defaultAnswer });
+      await answer(page, null);
+    }));
+
+    // A bad answer shows the error, quoting it, and changes nothing at all.
+    for (const bad of ['abc', '', '7 ', '99999999999999999999']) {
+      // The rate loses its spaces before it is read: "7 " is a good rate.
+      if (name === 'crystal rate' && bad === '7 ') continue;
+      test(`${name}: the answer "${bad}" shows the error and changes nothing`, () => withPage(async (page) => {
+        await prepared(page);
+        await typePrice(page, '950');
+        await page.fill('#leSellPrice', '1234');
+        await page.dispatchEvent('#leSellPrice', 'keyup');
+        const before = await snapshot(page);
+        await open(page);
+        await answer(page, bad);
+        await page.waitForSelector('#ErrorBox[open]');
+        const quoted = name === 'crystal rate' ? bad.replaceAll(' ', '') : bad;
+        assert.equal(await text(page, 'ErrorBoxText'), `${BAD}"${quoted}"`);
+        await dismissError(page);
+        assert.deepEqual(await snapshot(page), before);
+      }));
+    }
+  }
+
+  test('Cancel on the resales applies the current count again: the typed price goes', () => withPage(async (page) => {
+    await prepared(page);
+    await typePrice(page, '950');
+    await page.click('#lbReSell');
+    await answer(page, null);
+    assert.equal(await text(page, 'lbReSell'), '3');
+    assert.equal(await value(page, 'leSellPrice'), (await text(page, 'lbMinCrys')).slice(10));
+    assert.notEqual(await value(page, 'leSellPrice'), '950');
+  }));
+
+  test('Cancel on the character level replaces a typed rate by the group\'s', () => withPage(async (page) => {
+    await prepared(page);
+    await page.dblclick('#lbCrystPrice');
+    await answer(page, '12 345');
+    assert.equal(await text(page, 'lbCrystPrice'), ' = 12 345');
+    await page.click('#lbFG');
+    await answer(page, null);
+    assert.equal(await text(page, 'lbCrystPrice'), ' = 1571');
+  }));
+
+  test('crystal rate: out of range answers are clamped', () => withPage(async (page) => {
+    await answer(page, '4');
+    for (const [typed, shown] of [['10000000', ' = 9 999 999'], ['0', ' = 1'], ['-5', ' = 1'], ['9 999 999', ' = 9 999 999']]) {
+      await page.dblclick('#lbCrystPrice');
+      await answer(page, typed);
+      assert.equal(await text(page, 'lbCrystPrice'), shown, typed);
+    }
+  }));
+
+  test('out of range levels and counts keep the current value', () => withPage(async (page) => {
+    await prepared(page);
+    for (const [open, typed, id, kept] of [
+      ['#lbFG', '80', 'lbFG', 'ФГ: 40 - 44'], ['#lbFG', '3', 'lbFG', 'ФГ: 40 - 44'],
+      ['#lbReSell', '11', 'lbReSell', '3'], ['#lbReSell', '-1', 'lbReSell', '3']]) {
+      await page.click(open);
+      await answer(page, typed);
+      assert.equal(await text(page, id), kept, `${open} ${typed}`);
+    }
+    await page.click('#seLevelField');
+    await answer(page, '101');
+    assert.equal(await value(page, 'seLevelField'), '77');
+  }));
+
+  test('the pendant-level dialog does not open for a single-level pendant', () => withPage(async (page) => {
+    await answer(page, '4');
+    assert.equal(await page.$eval('#seLevelField', (el) => el.disabled), true);
+    await page.click('#seLevelField', { force: true });
+    assert.equal(await page.$eval('#InputBox', (el) => el.open), false);
+  }));
+
+  test('a start-up answer that is not a number keeps the design-time texts', () => withPage(async (page) => {
+    await answer(page, 'четыре');
+    assert.equal(await text(page, 'ErrorBoxText'), `${BAD}"четыре"`);
+    await dismissError(page);
+    const shown = {};
+    for (const id of ['lbPendName', 'lbCrystPrice', 'lbMinCrys', 'lbMaxCrys', 'lbMinGold', 'lbDuckPrice', 'lbTax',
+      'lbFG', 'lbSellTax', 'lbIncome', 'lbGuild', 'lbMaxLevel', 'lbReSell']) shown[id] = await text(page, id);
+    assert.deepEqual(shown, {
+      lbPendName: 'Нубайчик (ур.1)  ПП: 10', lbCrystPrice: ' = 785', lbMinCrys: 'Минимум:  1',
+      lbMaxCrys: 'Максимум: 3', lbMinGold: '         ', lbDuckPrice: 'В лавку:    589', lbTax: 'Налог    10 %',
+      lbFG: 'ФГ: 4 - 6', lbSellTax: 'Вы заплатили налог:  1', lbIncome: 'Вы получили:             0',
+      lbGuild: 'Безгильдийный', lbMaxLevel: '1', lbReSell: '10',
+    });
+    assert.equal(await hint(page, 'imPend'), 'Цена в лавке: 3 кри/зел');
+    assert.equal(await page.$eval('#cbRestype', (el) => el.disabled), true);
+  }));
+});
+
+describe('sale, copy and link', () => {
+  test('typing another price shows the placeholders; Enter settles it', () => withPage(async (page) => {
+    await answer(page, '4');
+    await choosePendant(page, 1);
+    await page.click('#bMax');
+    await page.fill('#leSellPrice', '');
+    await page.type('#leSellPrice', '1x 000');
+    assert.equal(await value(page, 'leSellPrice'), '1000');
+    assert.equal(await text(page, 'lbSellTax'), 'Вы заплатили налог: 0');
+    assert.equal(await text(page, 'lbIncome'), 'Вы получили:            0');
+    await page.press('#leSellPrice', 'Enter');
+    assert.notEqual(await text(page, 'lbSellTax'), 'Вы заплатили налог: 0');
+  }));
+
+  // Right click on each price label, then the menu's one item.
+  const COPIES = [
+    ['lbMaxCrys', (s) => s.slice(10)], ['lbMinCrys', (s) => s.slice(10)], ['lbMinGold', (s) => s.slice(10)],
+    ['lbMaxGold', (s) => s.slice(10)], ['lbSellTax', (s) => s.slice(21)], ['lbIncome', (s) => s.slice(25)],
+  ];
+  for (const [id, number] of COPIES) {
+    test(`copy from ${id} puts the number with its group spaces on the clipboard`, async () => {
+      await shared.browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.server.url });
+      await withPage(async (page) => {
+        await answer(page, '79');
+        await choosePendant(page, 10);
+        await page.click('#bMax');
+        const caption = await text(page, id);
+        await page.click(`#${id}`, { button: 'right' });
+        assert.equal(await text(page, 'MenuItem1'), 'Копировать');
+        await page.click('#MenuItem1');
+        await page.waitForFunction(() => document.getElementById('Status').textContent !== '');
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        assert.equal(copied, number(caption));
+        assert.match(copied, /^\d+( \d{3})*$/);
+      });
+      await shared.browser.context.clearPermissions();
+    });
+  }
+
+  test('copying a placeholder puts an empty text on the clipboard', async () => {
+    await shared.browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.server.url });
+    await withPage(async (page) => {
+      await answer(page, '4');
+      await page.evaluate(() => navigator.clipboard.writeText('before'));
+      await page.fill('#leSellPrice', '2');
+      await page.dispatchEvent('#leSellPrice', 'keyup');
+      await page.click('#lbIncome', { button: 'right' });
+      await page.click('#MenuItem1');
+      await page.waitForFunction(() => document.getElementById('Status').textContent !== '');
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '');
+    });
+    await shared.browser.context.clearPermissions();
+  });
+
+  test('a refused clipboard is reported on the page', () => withPage(async (page) => {
+    await answer(page, '4');
+    await page.evaluate(() => {
+      Object.defineProperty(navigator.clipboard, 'writeText', { value: () => Promise.reject(new DOMException('denied', 'NotAllowedError')) });
+    });
+    await page.click('#lbMinCrys', { button: 'right' });
+    await page.click('#MenuItem1');
+    await page.waitForFunction(() => document.getElementById('Status').textContent !== '');
+    assert.match(await text(page, 'Status'), /^Браузер не разрешил запись в буфер обмена/);
+  }));
+
+  test('no copy menu on the shop price', () => withPage(async (page) => {
+    await answer(page, '4');
+    await page.dispatchEvent('#lbDuckPrice', 'contextmenu');
+    assert.equal(await page.$eval('#pmMin', (el) => el.hidden), true);
+  }));
+
+  test('the link opens the wiki page in a new tab without opener or referrer', () => withPage(async (page) => {
+    await answer(page, '4');
+    const link = await page.$eval('#llBP', (a) => ({ text: a.textContent, href: a.href, target: a.target, rel: a.rel }));
+    assert.equal(link.text, 'Другие программы...');
+    assert.match(link.href, /^https:\/\/[^/]+\/index\.php\?title=Programms$/);
+    assert.equal(link.target, '_blank');
+    assert.deepEqual(link.rel.split(' ').sort(), ['noopener', 'noreferrer']);
+  }));
+});
+
+describe('the page itself', () => {
+  test('works from file:// as from a server', () => withPage(async (page) => {
+    await answer(page, '40');
+    await choosePendant(page, 17);
+    await page.click('#seLevelField');
+    await answer(page, '78');
+    assert.equal(await text(page, 'lbMaxCrys'), 'Максимум: 3900');
+  }, pageFile));
+
+  test('fetches nothing from another host and has no inline script', async () => {
+    const page = await shared.browser.context.newPage();
+    const requests = [];
+    page.on('request', (r) => requests.push(r.url()));
+    await page.goto(shared.server.url);
+    await page.waitForSelector('#InputBox[open]');
+    await answer(page, '40');
+    for (const id of ['#imBag', '#lbGuild', '#imGold']) await page.click(id);
+    const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+    assert.match(policy, /default-src 'none'/);
+    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
+    assert.equal(await page.$$eval('script:not([src])', (s) => s.length), 0);
+    assert.deepEqual(requests.filter((u) => !u.startsWith(shared.server.url)), []);
+    assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length + document.cookie.length), 0);
+    await page.close();
+  });
+
+  test('a double click on a picture or label acts once', () => withPage(async (page) => {
+    await answer(page, '40');
+    await page.dblclick('#imBag');
+    assert.equal(await hint(page, 'imBag'), 'Черносумля: 8 мест');
+    await page.dblclick('#lbGuild');
+    assert.equal(await text(page, 'lbGuild'), 'Другая гильдия');
+  }));
+
+  test('a hint shows in a balloon after a pause on a control and goes again', () => withPage(async (page) => {
+    await answer(page, '4');
+    await page.click('#imBag');
+    await page.hover('#imBag');
+    await page.waitForSelector('#bhMain:not([hidden])');
+    assert.equal(await text(page, 'bhMain'), 'Черносумля: 8 мест');
+    await page.waitForSelector('#bhMain', { state: 'hidden' });
+    await page.hover('#cbLawBox');
+    await page.waitForSelector('#bhMain:not([hidden])');
+    assert.equal(await text(page, 'bhMain'), 'Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше.');
+  }));
+
+  test('only the pictures on show are loaded', () => withPage(async (page) => {
+    await answer(page, '4');
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource')
+      .map((e) => e.name).filter((n) => n.includes('/assets/pendants/')));
+    assert.deepEqual(loaded.map((n) => n.replace(/.*\/assets\//, '')), ['pendants/00.png']);
+  }));
+});
+
+describe('narrow screens', () => {
+  test('at 360 px every control is in one column, reachable and at least 40 px to tap', async () => {
+    const page = await shared.browser.context.newPage();
+    await page.setViewportSize({ width: 360, height: 740 });
+    await page.goto(shared.server.url);
+    await page.waitForSelector('#InputBox[open]');
+    await answer(page, '40');
+    await choosePendant(page, 17);
+    await page.click('#seLevelField');
+    await answer(page, '78');
+    const targets = await page.$$eval(
+      'button, select, input, a, #lbPendName, #imPend, #lbReSell, #imBag, #imGuild, #lbGuild, #lbFG, #imGold, '
+      + '#imCrys, #imCryst_s, #imGold_S, #lbCrystPrice, .price:not(#lbDuckPrice), #cbLawBox',
+      (els) => els.filter((el) => el.offsetParent !== null && !el.closest('dialog, #pmMin, .arrows > *:not(button)'))
+        .map((el) => { const r = el.getBoundingClientRect(); return [el.id || el.tagName, r.width, r.height, r.right]; }));
+    const small = targets.filter(([id, w, h]) => id !== 'cbLaw' && (w < 40 || h < 40));
+    assert.deepEqual(small, []);
+    assert.ok(targets.every(([, , , right]) => right <= 360), 'nothing sticks out to the right');
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360));
+    // Hints are written under the controls rather than on hover.
+    assert.equal(await page.$eval('#imBagHint', (el) => getComputedStyle(el).display !== 'none' && el.textContent),
+      'Рюкзачубище: 12 мест');
+    // A tap on a price opens the copy menu, and the rate opens with one tap.
+    await page.click('#lbMaxCrys');
+    assert.equal(await page.$eval('#pmMin', (el) => el.hidden), false);
+    await page.keyboard.press('Escape');
+    await page.close();
+  });
+});

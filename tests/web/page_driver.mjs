@@ -1,0 +1,104 @@
+// Drives the calculator's page the way a player does: through its dialogs and
+// controls, addressed by the window's object names.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { join } from 'node:path';
+import { repo } from './browser.mjs';
+
+export const prices = process.env.MERTSALIN_PRICES ?? join(repo, 'build', 'mertsalin-prices');
+
+// Opens the page and waits for the start-up question.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(e.message));
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning') problems.push(m.text());
+  });
+  page.problems = problems;
+  await page.goto(url);
+  await page.waitForSelector('#InputBox[open]');
+  return page;
+}
+
+// Answers the open input box with OK, or with Cancel when answer is null.
+export async function answer(page, text) {
+  await page.waitForSelector('#InputBox[open]');
+  if (text === null) {
+    await page.click('#InputBoxCancel');
+  } else {
+    await page.fill('#InputBoxEdit', text);
+    await page.click('#InputBoxOk');
+  }
+  // The answer is applied once the dialog's close has been handled: wait for
+  // that, or for the error box that a bad answer brings.
+  await page.waitForFunction(() => !document.getElementById('Form1').hasAttribute('aria-busy')
+    || document.getElementById('ErrorBox').open);
+}
+
+export async function dismissError(page) {
+  await page.click('#ErrorBoxOk');
+  await page.waitForFunction(() => !document.getElementById('Form1').hasAttribute('aria-busy'));
+}
+
+export const text = (page, id) => page.$eval(`#${id}`, (el) => el.textContent);
+export const value = (page, id) => page.$eval(`#${id}`, (el) => el.value);
+export const hint = (page, id) => page.$eval(`#${id}Hint`, (el) => el.textContent);
+
+export async function choosePendant(page, index) {
+  await page.click('#lbPendName');
+  await page.selectOption('#cbMain', { index });
+  // A choice of the pendant already shown sends no change: close the list.
+  await page.$eval('#cbMain', (el) => el.hidden || el.blur());
+}
+
+export async function typePrice(page, price) {
+  await page.fill('#leSellPrice', price);
+  await page.click('#bCalc');
+}
+
+// Every caption, hint, value and visibility that the window shows.
+export function snapshot(page) {
+  return page.$$eval('#Form1 [id]', (els) => els.map((el) => [el.id, el.textContent, el.value ?? null,
+    el.hidden, el.disabled ?? null, el.checked ?? null, el.getAttribute('src')]));
+}
+
+// The row of mertsalin-prices for the given options, by column name.
+export function programRow(options) {
+  const args = Object.entries(options).flatMap(([k, v]) => [`--${k}`, String(v)]);
+  const [header, row] = execFileSync(prices, args, { encoding: 'utf8' }).trim().split('\n');
+  const names = header.split(',');
+  const fields = row.split(',');
+  return Object.fromEntries(names.map((n, i) => [n, fields[i]]));
+}
+
+// Digit groups of three, separated by a space, for amounts of five digits or more.
+export function grouped(decimal) {
+  if (decimal.length <= 4) return decimal;
+  return decimal.replace(/\B(?=(\d{3})+$)/g, ' ');
+}
+
+const band = (prefix, field) => (field === '-1' ? '         ' : prefix + grouped(field));
+
+// Compares every price, tax and sale figure that the page shows with the row.
+export async function expectRow(page, row, label) {
+  const read = async (id) => text(page, id);
+  const checks = [
+    ['lbFG', (await read('lbFG')).split(' ')[1], row.farm_group],
+    ['lbCrystPrice', await read('lbCrystPrice'), ` = ${grouped(row.rate)}`],
+    ['lbTax', (await read('lbTax')).replace(/^Налог\s+([\d.]+)\s+%$/, '$1'), row.tax_percent],
+    ['lbMinCrys', await read('lbMinCrys'), band('Минимум:  ', row.min_crys)],
+    ['lbMaxCrys', await read('lbMaxCrys'), band('Максимум: ', row.max_crys)],
+    ['lbMinGold', await read('lbMinGold'), band('Минимум:  ', row.min_gold)],
+    ['lbMaxGold', await read('lbMaxGold'), band('Максимум: ', row.max_gold)],
+    ['lbDuckPrice', await read('lbDuckPrice'), `В лавку:    ${grouped(row.shop_price)}`],
+    ['leSellPrice', await value(page, 'leSellPrice'), row.sale_price],
+    ['lbSellTax', await read('lbSellTax'), `Вы заплатили налог:  ${grouped(row.sale_tax)}`],
+    ['lbIncome', await read('lbIncome'), `Вы получили:             ${grouped(row.income)}`],
+  ];
+  const upgrade = await hint(page, 'imPend');
+  const expectedHint = row.next_up_price === '-1' ? upgrade.startsWith('Цена в лавке: ') && upgrade
+    : row.next_up_price === '0' ? '' : `Цена следующего улучшения: ${row.next_up_price} кри/зел`;
+  checks.push(['imPend hint', upgrade, expectedHint]);
+  for (const [id, shown, expected] of checks) assert.strictEqual(shown, expected, `${label}: ${id}`);
+}
