@@ -13,8 +13,11 @@
   const NOT_A_NUMBER = 0;
   const REFRESHED = 2;
 
-  // The desktop edit's limit; also keeps every text well inside the model's heap.
+  // The desktop edits' limits: a dialog's field, and the price field, which
+  // holds any price with its group spaces. Both keep every text well inside the
+  // model's heap.
   const MAX_TEXT = 32767;
+  const MAX_PRICE_TEXT = 64;
 
   const narrow = matchMedia('(max-width: 633.98px)');
 
@@ -437,7 +440,7 @@
     });
 
     const edit = $('leSellPrice');
-    edit.maxLength = MAX_TEXT;
+    edit.maxLength = MAX_PRICE_TEXT;
     $('InputBoxEdit').maxLength = MAX_TEXT;
     // Only digits can be typed; a pasted price may carry its group spaces.
     edit.addEventListener('beforeinput', (e) => {
