@@ -31,9 +31,9 @@ class QPushButton;
 struct NumberDialog {
   QString caption;
   QString prompt;
-  bool removeSpaces;    // a rate copied from a label keeps its digit-group spaces
-  bool wide;            // read as a 64-bit number rather than a 32-bit one
-  bool stopIfNotShown;  // a box that cannot be shown ends the handler silently
+  bool removeSpaces = false;    // a rate copied from a label keeps its digit-group spaces
+  bool wide = false;            // read as a 64-bit number rather than a 32-bit one
+  bool stopIfNotShown = false;  // a box that cannot be shown ends the handler silently
 };
 
 class TForm1 : public QWidget {

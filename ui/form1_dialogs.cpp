@@ -13,16 +13,24 @@
 namespace {
 
 NumberDialog CharLevelDialog() {
-  return {texts::kCharLevelCaption, texts::kCharLevelPrompt, false, false, false};
+  return {.caption = texts::kCharLevelCaption, .prompt = texts::kCharLevelPrompt};
 }
 
 NumberDialog PendLevelDialog(int top) {
-  return {texts::kPendLevelCaption, texts::kPendLevelPrompt + Decimal(top), false, false, false};
+  return {.caption = texts::kPendLevelCaption, .prompt = texts::kPendLevelPrompt + Decimal(top)};
 }
 
-NumberDialog ReSellDialog() { return {texts::kReSellCaption, texts::kReSellPrompt, false, false, false}; }
+NumberDialog ReSellDialog() {
+  return {.caption = texts::kReSellCaption, .prompt = texts::kReSellPrompt};
+}
 
-NumberDialog RateDialog() { return {texts::kRateCaption, texts::kRatePrompt, true, true, true}; }
+NumberDialog RateDialog() {
+  return {.caption = texts::kRateCaption,
+          .prompt = texts::kRatePrompt,
+          .removeSpaces = true,
+          .wide = true,
+          .stopIfNotShown = true};
+}
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 
 #include "form1.h"
 #include "model/actions.h"
-#include "model/catalogue.h"
 #include "model/sale.h"
 #include "numtext.h"
 #include "texts.h"

@@ -6,7 +6,6 @@
 
 #include "form1.h"
 #include "model/catalogue.h"
-#include "model/entry.h"
 #include "model/farm_group.h"
 #include "model/tax.h"
 #include "numtext.h"
