@@ -1,0 +1,172 @@
+#include <cstdio>
+
+#include "model/catalogue.h"
+#include "model/farm_group.h"
+#include "model/numbers.h"
+#include "model/prices.h"
+#include "model/sale.h"
+#include "model/state.h"
+#include "model/tax.h"
+#include "texts.h"
+#include "view.h"
+
+namespace display {
+
+namespace {
+
+using model::Decimal;
+
+std::string Grouped(std::int64_t v) { return model::AddSep(model::Decimal(v), ' '); }
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
+// A picture of a numbered set: "pendants/07", "guilds/1".
+std::string Numbered(std::string_view set, int index, int digits) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%0*d", digits, index);
+  return Join({set, "/", number});
+}
+
+const model::TPendStats& Row(const model::CalcState& s) {
+  return model::PendStats[static_cast<std::size_t>(s.PendIndex)];
+}
+
+std::string PendTitle(const model::CalcState& s) {
+  return Join({Row(s).PendName, texts::kLevelOpen, Decimal(s.PendLevel), texts::kResalesOpen,
+               Decimal(s.ReSellCount)});
+}
+
+// The shop price of a one-level pendant, the next upgrade's price, or nothing
+// at the top level.
+std::string PendantHint(const model::CalcState& s) {
+  if (s.NextUpPrice == -1) return Join({texts::kShopHintPrefix, Decimal(Row(s).BasicPrice), texts::kHintSuffix});
+  if (s.NextUpPrice == 0) return {};
+  return Join({texts::kUpgradeHintPrefix, Decimal(s.NextUpPrice), texts::kHintSuffix});
+}
+
+// A band label: the prefix and the amount, or blanks where there is no price.
+ControlView Band(std::string_view name, std::string_view prefix, std::int64_t v, bool sellable) {
+  ControlView c{.name = name, .shown = sellable, .copyable = true};
+  if (v == -1) {
+    c.text = std::string(texts::kNoPrice);
+  } else {
+    c.copy = Grouped(v);
+    c.text = Join({prefix, *c.copy});
+  }
+  return c;
+}
+
+ControlView Result(std::string_view name, std::string_view prefix, std::int64_t v) {
+  ControlView c{.name = name, .copyable = true, .copy = Grouped(v)};
+  c.text = Join({prefix, *c.copy});
+  return c;
+}
+
+std::optional<std::string> TaxCaption(const model::CalcState& s) {
+  const auto cell = model::TaxCellOf(s);
+  if (!cell) return std::nullopt;  // no such caption in the game: the label keeps its text
+  return std::string(texts::kTaxCaptions[cell->Law][cell->Guild][cell->Bag]);
+}
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+}  // namespace
+
+const ControlView* WindowView::Find(std::string_view name) const {
+  for (const ControlView& c : controls)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+std::vector<ControlView> DescribeSale(const model::CalcState& s) {
+  return {
+      {.name = "leSellPrice", .text = Decimal(s.SellPrice)},
+      Result("lbSellTax", texts::kSellTaxPrefix, s.SellTax),
+      Result("lbIncome", texts::kIncomePrefix, s.Income),
+  };
+}
+
+std::vector<ControlView> DescribeTyping(const model::CalcState& s, std::string_view typed) {
+  if (model::TypedPrice(s, typed) == s.SellPrice) return {};
+  return DescribeOpenSale();
+}
+
+std::vector<ControlView> DescribeOpenSale() {
+  return {
+      {.name = "lbSellTax", .text = Text(texts::kSellTaxPlaceholder), .copyable = true},
+      {.name = "lbIncome", .text = Text(texts::kIncomePlaceholder), .copyable = true},
+  };
+}
+
+WindowView Describe(const model::CalcState& s) {
+  const model::TPendStats& row = Row(s);
+  // A pendant with no resales left cannot be sold: the sale controls go.
+  const bool sellable = s.ReSellCount != 0;
+  const bool gold = s.SaleCurrency == 1;
+
+  WindowView v;
+  std::vector<ControlView>& c = v.controls;
+  // The pendant, its level and its resales.
+  c.push_back({.name = "imPend", .hint = PendantHint(s), .picture = Numbered("pendants", s.PendIndex, 2)});
+  c.push_back({.name = "lbPendName", .text = PendTitle(s), .hint = Text(texts::kPendNameHint)});
+  c.push_back({.name = "cbMain", .value = s.PendIndex});
+  c.push_back({.name = "lbReSell", .text = Decimal(s.ReSellCount), .hint = Text(texts::kReSellHint)});
+  c.push_back({.name = "seLevel", .enabled = row.Overlevel != 1, .value = s.PendLevel, .maximum = row.Overlevel});
+  c.push_back({.name = "lbMaxLevel", .text = Decimal(row.Overlevel)});
+  c.push_back({.name = "bMax", .hint = Text(texts::kMaxHint)});
+
+  // The seller: farmer group, crystal rate, guild, bag, law and tax.
+  c.push_back({.name = "lbFG",
+               .text = Join({texts::kFarmGroupPrefix, Decimal(s.FarmGroup), texts::kFarmGroupDash,
+                             Decimal(model::FarmGroupTop(s.FarmGroup))}),
+               .hint = Text(texts::kFarmGroupHint)});
+  c.push_back({.name = "lbCrystPrice",
+               .text = Join({texts::kRatePrefix, Grouped(model::Round(s.CrystRate))}),
+               .hint = Text(texts::kRateHint)});
+  c.push_back({.name = "imG", .hint = Text(texts::kRateHint)});
+  c.push_back({.name = "imGuild", .hint = Text(texts::kGuilds[s.GuildKind]), .picture = Numbered("guilds", s.GuildKind, 1)});
+  c.push_back({.name = "lbGuild", .text = Text(texts::kGuilds[s.GuildKind])});
+  c.push_back({.name = "imBag", .hint = Text(texts::kBags[s.BagKind]), .picture = Numbered("bags", s.BagKind, 1)});
+  c.push_back({.name = "cbLaw",
+               .hint = Text(s.ZeroTaxLaw ? texts::kLawOnHint : texts::kLawOffHint),
+               .shown = sellable,
+               .checked = s.ZeroTaxLaw});
+  c.push_back({.name = "lbTax", .text = TaxCaption(s), .hint = Text(texts::kTaxHint), .shown = sellable});
+
+  // The band and the shop price.
+  c.push_back({.name = "imGold", .hint = Text(texts::kGoldHint)});
+  c.push_back({.name = "imCrys", .hint = Text(texts::kCrysHint), .shown = sellable});
+  c.push_back(Band("lbMinGold", texts::kMinPrefix, s.MinGold, sellable));
+  c.push_back(Band("lbMaxGold", texts::kMaxPrefix, s.MaxGold, sellable));
+  c.push_back(Band("lbMinCrys", texts::kMinPrefix, s.MinCrys, sellable));
+  c.push_back(Band("lbMaxCrys", texts::kMaxPrefix, s.MaxCrys, sellable));
+  c.push_back({.name = "lbDuckPrice", .text = Join({texts::kDuckPrefix, Grouped(s.DuckPrice)})});
+
+  // The sale, in the chosen currency; gold only where there is a gold price.
+  c.push_back({.name = "cbRestype", .shown = sellable, .enabled = s.MinGold != -1, .value = gold ? 1 : 0});
+  c.push_back({.name = "leSellPriceLabel", .shown = sellable});
+  c.push_back({.name = "imCryst_s", .hint = Text(texts::kToGoldHint), .shown = sellable && !gold});
+  c.push_back({.name = "imGold_S", .hint = Text(texts::kToCrystalsHint), .shown = sellable && gold});
+  c.push_back({.name = "bCalc", .hint = Text(texts::kCalcHint), .shown = sellable});
+  for (ControlView& sale : DescribeSale(s)) {
+    sale.shown = sellable;
+    c.push_back(std::move(sale));
+  }
+  return v;
+}
+
+WindowView DesignView() {
+  model::CalcState design;
+  model::RefreshTaxes(design);
+  model::UpdatePrices(design);
+  WindowView v = Describe(design);
+  for (ControlView& c : v.controls)
+    if (c.name == "lbMaxGold") c.text = Text(texts::kStartMaxGold);
+  return v;
+}
+
+}  // namespace display

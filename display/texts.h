@@ -1,0 +1,115 @@
+#pragma once
+
+// Every text the calculator shows, in one place, as UTF-8: the window converts
+// them, the page gets them from the build. Amount labels are a fixed prefix
+// with exact runs of spaces and then the grouped amount: the runs line the
+// numbers of a pair up in the fixed-pitch font, so keep them as they are.
+
+#include <array>
+#include <string_view>
+
+namespace display::texts {
+
+using Text = std::string_view;
+
+inline constexpr Text kTitle = "Мерцалин 4 (Зурмала Онлайн)";
+
+// Price band labels: the numbers of a pair line up in the fixed-pitch font.
+inline constexpr Text kMinPrefix = "Минимум:  ";
+inline constexpr Text kMaxPrefix = "Максимум: ";
+inline constexpr Text kNoPrice = "         ";  // nine spaces
+inline constexpr Text kDuckPrefix = "В лавку:    ";
+inline constexpr Text kRatePrefix = " = ";
+
+// Sale results, and the placeholders shown while a typed price is not settled:
+// one space fewer than the prefixes.
+inline constexpr Text kSellTaxPrefix = "Вы заплатили налог:  ";
+inline constexpr Text kIncomePrefix = "Вы получили:             ";
+inline constexpr Text kSellTaxPlaceholder = "Вы заплатили налог: 0";
+inline constexpr Text kIncomePlaceholder = "Вы получили:            0";
+
+// The pendant picture's hint.
+inline constexpr Text kShopHintPrefix = "Цена в лавке: ";
+inline constexpr Text kUpgradeHintPrefix = "Цена следующего улучшения: ";
+inline constexpr Text kHintSuffix = " кри/зел";
+
+// Pendant title: name, level and resales left.
+inline constexpr Text kLevelOpen = " (ур.";
+inline constexpr Text kResalesOpen = ")  ПП: ";
+
+// The tax label by law (0 not in force, 1 in force), guild and bag: the game's
+// captions follow no rule of spacing, each cell has its own.
+inline constexpr Text kTaxCaptions[2][3][3] = {
+    {{"Налог    10 %", "Налог    15 %", "Налог    20 %"},
+     {"Налог    10 %", "Налог    15 %", "Налог    20 %"},
+     {"Налог    5  %", "Налог   7.5 %", "Налог    10 %"}},
+    {{"Налог    10 %", "Налог    15 %", "Налог    20 %"},
+     {"Налог    15  %", "Налог   22.5 %", "Налог    30  %"},
+     {"Налог    0   %", "Налог    0   %", "Налог    0   %"}},
+};
+
+inline constexpr Text kFarmGroupPrefix = "ФГ: ";
+inline constexpr Text kFarmGroupDash = " - ";
+
+inline constexpr std::array<Text, 3> kGuilds = {"Безгильдийный", "Другая гильдия", "Толстосум"};
+inline constexpr std::array<Text, 3> kBags = {"Рюкзачубище: 12 мест", "Черносумля: 8 мест",
+                                              "Висючка: 4 места"};
+inline constexpr Text kLawOnHint =
+    "Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше.";
+inline constexpr Text kLawOffHint =
+    "Толстосумы платят половину налога.\r\nДругие гильдии платят стандартный налог.";
+
+// The currency list, item 0 crystals and item 1 gold.
+inline constexpr std::array<Text, 2> kCurrencies = {"Продажа за кристаллы", "Продажа за золото"};
+
+// Number dialogs.
+inline constexpr Text kCharLevelCaption = "Уровень Вашего персонажа";
+inline constexpr Text kCharLevelPrompt = "Укажите число от 4 до 79";
+inline constexpr Text kPendLevelCaption = "Уровень кулона";
+inline constexpr Text kPendLevelPrompt = "Укажите число от 1 до ";
+inline constexpr Text kReSellCaption = "Количество перепродаж";
+inline constexpr Text kReSellPrompt = "Укажите число от 0 до 10";
+inline constexpr Text kRateCaption = "Цена кристалла";
+inline constexpr Text kRatePrompt = "Укажите число от 1 до 9 999 999";
+inline constexpr Text kBadNumber = "Неверное либо недопустимое числовое значение: ";
+
+// Copy menu.
+inline constexpr Text kCopy = "Копировать";
+
+// The link to the community wiki's page of other programs.
+inline constexpr Text kLinkText = "Другие программы...";
+inline constexpr Text kLinkPath = "/index.php?title=Programms";
+
+// The upper gold band's design-time caption: one blank more than a refresh
+// writes, until the first refresh.
+inline constexpr Text kStartMaxGold = "          ";  // ten spaces
+
+// Captions and hints of the fixed controls.
+inline constexpr Text kLevelCaption = "Уровень кулона:";
+inline constexpr Text kCalc = "Расcчитать";  // the fourth letter is a Latin c
+inline constexpr Text kMax = "Max";
+inline constexpr Text kChange = "Сменить кулон";
+inline constexpr Text kLaw = "Закон о нулевом налоге";
+inline constexpr Text kSellPriceCaption = "Цена продажи";
+
+inline constexpr Text kPendNameHint = "Для выбора кулона кликните по названию";
+inline constexpr Text kTaxHint = "Текущий налог на продажу";
+inline constexpr Text kGoldHint = "Цена золотом";
+inline constexpr Text kCrysHint = "Цена кристаллами";
+inline constexpr Text kToGoldHint = "Кликните, для оплаты золотом";
+inline constexpr Text kToCrystalsHint = "Кликните, для оплаты кристаллами";
+inline constexpr Text kReSellHint = "Количество перепродаж. Кликните, чтобы изменить...";
+inline constexpr Text kFarmGroupHint = "Ваша фермерская группа (продавца)";
+inline constexpr Text kRateHint = "Цена кристалла";
+inline constexpr Text kCalcHint = "Расчитать доход с продажи по этой цене";
+inline constexpr Text kMaxHint = "Установить максимальный уровень";
+
+// The page's own: its dialogs' buttons (the window takes the toolkit's), what
+// a copy reports, and a browser that cannot run the calculation.
+inline constexpr Text kOk = "OK";
+inline constexpr Text kCancel = "Отмена";
+inline constexpr Text kCopied = "Скопировано: ";
+inline constexpr Text kCopyRefused = "Браузер не разрешил запись в буфер обмена";
+inline constexpr Text kLoadFailed = "Не удалось запустить расчёт в этом браузере.";
+
+}  // namespace display::texts

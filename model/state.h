@@ -42,6 +42,8 @@ struct CalcState {
   std::int64_t SellPrice = 1;
   std::int64_t SellTax = 1;
   std::int64_t Income = 0;
+
+  friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
 }  // namespace model

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QSpinBox>
-#include <QStringList>
 #include <QWidget>
+#include <optional>
 
 // Tells a click from the release that ends a double click: the second press of
 // a double click must not act again on a control whose event is a click.
@@ -30,6 +30,10 @@ class Label : public QLabel {
   Label(QWidget* parent, const QString& name, bool autoSize);
   // Sets the text and, for a self-sizing label, its size to fit it.
   void setCaption(const QString& text);
+  // A price label's amount as its copy item puts it on the clipboard; nothing
+  // while the label shows no amount.
+  void setCopy(std::optional<QString> amount) { copy_ = std::move(amount); }
+  const std::optional<QString>& copy() const { return copy_; }
 
  signals:
   void clicked();
@@ -42,17 +46,7 @@ class Label : public QLabel {
  private:
   bool autoSize_;
   ClickFilter clicks_;
-};
-
-// Pictures taken by index from an ordered list of resource names. A picture
-// is decoded only when it is first shown.
-class ImageList {
- public:
-  explicit ImageList(QStringList names) : names_(std::move(names)) {}
-  const QString& name(int i) const { return names_.at(i); }
-
- private:
-  QStringList names_;
+  std::optional<QString> copy_;
 };
 
 // A picture scaled proportionally into its box, decoded on first paint, from

@@ -2,39 +2,40 @@
 
 // The calculator's one window.
 //
-//   click / key / dialog answer ──> handler ──> model action (model/actions.h)
+//   click / key / dialog answer ──> handler ──> model action (model/actions.h,
+//                                                    │        model/answers.h)
 //                                                    │ changes the one CalcState
-//   every label, picture, hint and visibility <── RefreshPrices ◄┘
+//   display::Describe (display/view.h) ◄─────────────┘
+//        │ every text, hint, picture, shown and enabled state
+//        └──> RefreshPrices applies it to the widgets
 //
 // A handler asks what only a window can ask (which pendant, which dialog and
 // its answer, the error box), hands the answer to one model action and then
-// refreshes. The refresh writes the whole window from the state; the window
-// computes no price itself and never reads state back from a control.
+// refreshes. The window computes no price, builds no text and never reads
+// state back from a control.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "controls.h"
+#include "model/answers.h"
 #include "model/state.h"
 #include "prompter.h"
+
+namespace display {
+struct ControlView;
+}
 
 class QCheckBox;
 class QMenu;
 class QAction;
 class QPushButton;
-
-// One of the window's number dialogs: its texts and how its answer is read.
-struct NumberDialog {
-  QString caption;
-  QString prompt;
-  bool removeSpaces = false;    // a rate copied from a label keeps its digit-group spaces
-  bool wide = false;            // read as a 64-bit number rather than a 32-bit one
-  bool stopIfNotShown = false;  // a box that cannot be shown ends the handler silently
-};
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -50,19 +51,13 @@ class TForm1 : public QWidget {
   // The host of the "other programs" link, set at build time.
   static QString WikiHost();
 
-  // Start-up: the law hint, then the answer to the character-level question
-  // applied as SetFGData applies it.
+  // Start-up: the answer to the character-level question applied as
+  // SetFGData applies it.
   void FormCreate(const QString& charLevelAnswer);
   // Asks the character level and applies the answer.
   void SetFGData();
   // Writes the whole window from the state.
   void RefreshPrices();
-  // Shows the sale controls, or hides them for a pendant with no resales left.
-  void PP0();
-  // Writes the sale: its price, tax and income.
-  void RefreshSale();
-  // Writes the sale's tax and income.
-  void RefreshSellTax();
   // Opens a web address on the desktop; Params is unused.
   void ShellOpen(const QString& Url, const QString& Params);
 
@@ -92,29 +87,23 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   Label* NewLabel(const char* name, QRect geometry, const QString& text, const QFont& font,
                   const QColor& color, bool autoSize);
-  // Name of the chosen pendant, its level and the resales left.
-  QString PendTitle() const;
-  // The grouped amount that the price label `label` shows; nothing for a blank
-  // band or a sale result still waiting for the calculate button.
-  std::optional<std::int64_t> ShownAmount(const Label* label) const;
+  // The description, or a part of it, applied to the controls it names.
+  void Apply(std::span<const display::ControlView> controls);
+  void Apply(const display::ControlView& control);
 
-  // Number dialogs (form1_dialogs.cpp): the dialog's answer as typed, or its
-  // default answer on Cancel; nothing when the dialog stops its handler.
-  std::optional<QString> Ask(const NumberDialog& dialog, const QString& defaultAnswer);
-  // The answer as a whole number; an answer that is none shows the error box.
-  std::optional<std::int64_t> Parse(const NumberDialog& dialog, const QString& answer);
-  std::optional<std::int64_t> AskNumber(const NumberDialog& dialog, const QString& defaultAnswer);
-  // The two halves of SetFGData: the question, and the rule applied to its answer.
-  QString AskCharLevel();
-  void ApplyCharLevelAnswer(const QString& answer);
+  // Number dialogs (form1_dialogs.cpp): the answer as typed, or the default
+  // answer on Cancel; nothing when the dialog stops its handler.
+  std::optional<QString> Ask(model::Dialog dialog);
+  // The answer handed to the model; an answer that is no whole number shows
+  // the error box, a change refreshes the window.
+  void Answer(model::Dialog dialog, const QString& answer);
+  void AskAndAnswer(model::Dialog dialog);
 
   model::CalcState s;
   std::unique_ptr<Prompter> prompter;
 
-  ImageList ilMain;   // the pendants' pictures, by catalogue row
-  ImageList ilGuild;  // the guilds' pictures, by GuildKind
-  ImageList ilBags;   // the bags' pictures, by BagKind
-
+  // The pictures of the pendants, guilds and bags are the description's, by
+  // name: picture i of a set is the catalogue row, GuildKind or BagKind i.
   PictureBox* imPend = nullptr;
   Label* lbPendName = nullptr;
   Label* lbLevel = nullptr;
@@ -152,5 +141,7 @@ class TForm1 : public QWidget {
   QMenu* pmMin = nullptr;         // the copy menu of the price labels
   QAction* MenuItem1 = nullptr;
   QPointer<Label> pmMinComponent;  // the label the copy menu was opened on
-  bool saleTyped = false;  // the sale labels wait for the calculate button
+
+  // The controls that the description names, by object name.
+  std::map<std::string, QWidget*, std::less<>> controlsByName;
 };

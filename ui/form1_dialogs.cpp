@@ -1,101 +1,43 @@
-// Start-up and the four number dialogs: ask, read the answer as a whole
-// number, report an answer that is none, hand the number to the model.
+// Start-up and the four number dialogs: ask, hand the answer to the model,
+// report an answer that is no whole number, refresh after a change.
 
-#include <QCheckBox>
-
+#include "display/dialogs.h"
 #include "form1.h"
-#include "model/actions.h"
-#include "model/catalogue.h"
-#include "model/numbers.h"
-#include "numtext.h"
-#include "texts.h"
+#include "utf8.h"
 
-namespace {
-
-NumberDialog CharLevelDialog() {
-  return {.caption = texts::kCharLevelCaption, .prompt = texts::kCharLevelPrompt};
+std::optional<QString> TForm1::Ask(model::Dialog dialog) {
+  const display::DialogView texts = display::DescribeDialog(s, dialog);
+  const QString defaultAnswer = FromUtf8(texts.defaultAnswer);
+  const auto answer = prompter->InputBox(FromUtf8(texts.caption), FromUtf8(texts.prompt), defaultAnswer);
+  if (!answer && !model::GoesOnWithoutBox(dialog)) return std::nullopt;
+  return answer.value_or(defaultAnswer);
 }
 
-NumberDialog PendLevelDialog(int top) {
-  return {.caption = texts::kPendLevelCaption, .prompt = texts::kPendLevelPrompt + Decimal(top)};
+void TForm1::Answer(model::Dialog dialog, const QString& answer) {
+  const std::string typed = answer.toStdString();
+  switch (model::Answer(s, dialog, typed)) {
+    case model::Outcome::NotANumber:
+      prompter->ErrorBox(FromUtf8(display::BadNumberText(dialog, typed)));
+      break;
+    case model::Outcome::Unchanged: break;
+    case model::Outcome::Changed: RefreshPrices(); break;
+  }
 }
 
-NumberDialog ReSellDialog() {
-  return {.caption = texts::kReSellCaption, .prompt = texts::kReSellPrompt};
+void TForm1::AskAndAnswer(model::Dialog dialog) {
+  if (const auto answer = Ask(dialog)) Answer(dialog, *answer);
 }
-
-NumberDialog RateDialog() {
-  return {.caption = texts::kRateCaption,
-          .prompt = texts::kRatePrompt,
-          .removeSpaces = true,
-          .wide = true,
-          .stopIfNotShown = true};
-}
-
-}  // namespace
-
-std::optional<QString> TForm1::Ask(const NumberDialog& dialog, const QString& defaultAnswer) {
-  const auto answer = prompter->InputBox(dialog.caption, dialog.prompt, defaultAnswer);
-  if (!answer && dialog.stopIfNotShown) return std::nullopt;
-  QString typed = answer.value_or(defaultAnswer);
-  if (dialog.removeSpaces) typed.remove(u' ');
-  return typed;
-}
-
-std::optional<std::int64_t> TForm1::Parse(const NumberDialog& dialog, const QString& answer) {
-  const std::string text = answer.toStdString();
-  const auto number = dialog.wide ? model::StrToInt64(text)
-                                   : std::optional<std::int64_t>(model::StrToInt32(text));
-  if (!number) prompter->ErrorBox(texts::kBadNumber + u'"' + answer + u'"');
-  return number;
-}
-
-std::optional<std::int64_t> TForm1::AskNumber(const NumberDialog& dialog,
-                                              const QString& defaultAnswer) {
-  const auto answer = Ask(dialog, defaultAnswer);
-  if (!answer) return std::nullopt;
-  return Parse(dialog, *answer);
-}
-
-// --- Start-up and the character level ---------------------------------------
 
 void TForm1::FormCreate(const QString& charLevelAnswer) {
-  cbLaw->setToolTip(texts::kLawOnHint);
-  ApplyCharLevelAnswer(charLevelAnswer);
+  Answer(model::Dialog::CharLevel, charLevelAnswer);
 }
 
-void TForm1::SetFGData() { ApplyCharLevelAnswer(AskCharLevel()); }
-
-QString TForm1::AskCharLevel() { return *Ask(CharLevelDialog(), Decimal(s.CharLevel)); }
-
-void TForm1::ApplyCharLevelAnswer(const QString& answer) {
-  const auto level = Parse(CharLevelDialog(), answer);
-  if (!level) return;
-  model::SetCharLevel(s, static_cast<std::int32_t>(*level));
-  RefreshPrices();
-}
+void TForm1::SetFGData() { AskAndAnswer(model::Dialog::CharLevel); }
 
 void TForm1::lbFGClick() { SetFGData(); }
 
-// --- Pendant level, resales and crystal rate --------------------------------
+void TForm1::seLevelClick() { AskAndAnswer(model::Dialog::PendLevel); }
 
-void TForm1::seLevelClick() {
-  const int top = model::PendStats[static_cast<std::size_t>(s.PendIndex)].Overlevel;
-  const auto level = AskNumber(PendLevelDialog(top), Decimal(s.PendLevel));
-  // An answer that leaves the level as it is refreshes nothing.
-  if (level && model::SetPendLevel(s, static_cast<std::int32_t>(*level))) RefreshPrices();
-}
+void TForm1::lbReSellClick() { AskAndAnswer(model::Dialog::ReSellCount); }
 
-void TForm1::lbReSellClick() {
-  const auto count = AskNumber(ReSellDialog(), Decimal(s.ReSellCount));
-  if (!count) return;
-  model::SetReSellCount(s, static_cast<std::int32_t>(*count));
-  RefreshPrices();
-}
-
-void TForm1::lbCrystPriceDblClick() {
-  const auto rate = AskNumber(RateDialog(), Decimal(model::Round(s.CrystRate)));
-  if (!rate) return;
-  model::SetCrystRate(s, *rate);
-  RefreshPrices();
-}
+void TForm1::lbCrystPriceDblClick() { AskAndAnswer(model::Dialog::CrystRate); }

@@ -9,11 +9,10 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "display/view.h"
 #include "form1.h"
 #include "model/actions.h"
 #include "model/sale.h"
-#include "numtext.h"
-#include "texts.h"
 
 // --- Pendant and level ------------------------------------------------------
 
@@ -32,9 +31,10 @@ void TForm1::cbMainCloseUp() {
   const bool chosen = model::ChoosePendant(s, cbMain->findText(cbMain->currentText()));
   // The list's text is always the last chosen name; typed text that names no
   // pendant keeps the current one and changes nothing else.
-  cbMain->setCurrentIndex(s.PendIndex);
-  cbMain->setEditText(cbMain->itemText(s.PendIndex));
-  if (chosen) RefreshPrices();
+  if (chosen)
+    RefreshPrices();
+  else if (const display::ControlView* list = display::Describe(s).Find("cbMain"))
+    Apply(*list);
 }
 
 void TForm1::seLevelChange() {
@@ -87,12 +87,7 @@ void TForm1::cbRestypeCloseUp() {
 }
 
 void TForm1::leSellPriceKeyUp() {
-  // A typed price that differs from the settled one leaves the results open.
-  if (model::TypedPrice(s, leSellPrice->text().toStdString()) != s.SellPrice) {
-    saleTyped = true;
-    lbIncome->setCaption(texts::kIncomePlaceholder);
-    lbSellTax->setCaption(texts::kSellTaxPlaceholder);
-  }
+  Apply(display::DescribeTyping(s, leSellPrice->text().toStdString()));
 }
 
 void TForm1::bCalcClick() {
@@ -100,28 +95,16 @@ void TForm1::bCalcClick() {
   // Only the sale changed. Enter also reaches this button while the currency
   // list is closing, before the list's choice has reached the state, so the
   // rest of the window is left alone.
-  RefreshSale();
+  Apply(display::DescribeSale(s));
 }
 
 // --- Copy and link ----------------------------------------------------------
 
-std::optional<std::int64_t> TForm1::ShownAmount(const Label* label) const {
-  const auto band = [](std::int64_t v) { return v == -1 ? std::nullopt : std::optional(v); };
-  if (label == lbMinGold) return band(s.MinGold);
-  if (label == lbMaxGold) return band(s.MaxGold);
-  if (label == lbMinCrys) return band(s.MinCrys);
-  if (label == lbMaxCrys) return band(s.MaxCrys);
-  if (saleTyped) return std::nullopt;
-  if (label == lbSellTax) return s.SellTax;
-  if (label == lbIncome) return s.Income;
-  return std::nullopt;
-}
-
 void TForm1::MenuItem1Click() {
-  if (!pmMinComponent) return;
-  // The amount as the label groups it, so that it pastes back as shown.
-  if (const auto amount = ShownAmount(pmMinComponent))
-    QGuiApplication::clipboard()->setText(Grouped(*amount));
+  // The amount as the label groups it, so that it pastes back as shown; a
+  // label that shows none leaves the clipboard as it was.
+  if (pmMinComponent && pmMinComponent->copy())
+    QGuiApplication::clipboard()->setText(*pmMinComponent->copy());
 }
 
 void TForm1::llBPLinkClick(const QString& Link) { ShellOpen(Link, QString()); }

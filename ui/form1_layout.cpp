@@ -17,9 +17,13 @@
 #include "form1.h"
 #include "model/catalogue.h"
 #include "style.h"
-#include "texts.h"
+#include "display/texts.h"
+#include "display/view.h"
+#include "utf8.h"
 
 namespace {
+
+namespace texts = display::texts;
 
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
@@ -27,13 +31,6 @@ const QColor kMaroon(128, 0, 0);
 const QColor kGreen(0, 128, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-
-QStringList Pictures(const char* folder, int count, int width) {
-  QStringList names;
-  for (int i = 0; i < count; ++i)
-    names << QStringLiteral(":/%1/%2.png").arg(QLatin1String(folder)).arg(i, width, 10, QLatin1Char('0'));
-  return names;
-}
 
 // Space left between a caption and the control beside it.
 constexpr int kCaptionGap = 3;
@@ -64,20 +61,17 @@ TForm1::TForm1(std::unique_ptr<Prompter> prompter_, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      prompter(prompter_ ? std::move(prompter_) : std::make_unique<QtPrompter>(this)),
-      ilMain(Pictures("pendants", model::kPendantCount, 2)),
-      ilGuild(Pictures("guilds", 3, 1)),
-      ilBags(Pictures("bags", 3, 1)) {
+      prompter(prompter_ ? std::move(prompter_) : std::make_unique<QtPrompter>(this)) {
   // The start-up question comes before anything that it does not need, so that
   // it appears as soon as a bare window's would; its answer is applied once the
   // window has been built.
-  const QString charLevelAnswer = AskCharLevel();
+  const QString charLevelAnswer = *Ask(model::Dialog::CharLevel);
 
   InstallWindowStyle();
   EnsureTahoma();
 
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(texts::kTitle);
+  setWindowTitle(FromUtf8(texts::kTitle));
   setWindowIcon(AppIcon());
   setFixedSize(634, 318);
   setFont(TahomaFont(11));
@@ -108,88 +102,74 @@ Label* TForm1::NewLabel(const char* name, QRect geometry, const QString& text, c
 void TForm1::CreateControls() {
   const QFont fixed13 = FixedFont(13);
 
-  imPend = new PictureBox(this, QStringLiteral("imPend"), ilMain.name(0));
+  imPend = new PictureBox(this, QStringLiteral("imPend"), QString());
   imPend->setGeometry(8, 35, 180, 180);
-  imPend->setToolTip(texts::kStartPendHint);
 
-  lbPendName = NewLabel("lbPendName", {8, 9, 366, 19}, texts::kStartPendTitle,
+  lbPendName = NewLabel("lbPendName", {8, 9, 366, 19}, QString(),
                         TahomaFont(16, true), kMaroon, false);
   lbPendName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  lbPendName->setToolTip(texts::kPendNameHint);
 
-  lbLevel = NewLabel("lbLevel", {379, 11, 98, 16}, texts::kLevelCaption, TahomaFont(13), kBlue, true);
+  lbLevel = NewLabel("lbLevel", {379, 11, 98, 16}, FromUtf8(texts::kLevelCaption), TahomaFont(13), kBlue, true);
 
-  lbTax = NewLabel("lbTax", {227, 284, 114, 19}, texts::kStartTax,
+  lbTax = NewLabel("lbTax", {227, 284, 114, 19}, QString(),
                    TahomaFont(16, true), kRed, true);
-  lbTax->setToolTip(texts::kTaxHint);
 
-  imGuild = new PictureBox(this, QStringLiteral("imGuild"), ilGuild.name(0));
+  imGuild = new PictureBox(this, QStringLiteral("imGuild"), QString());
   imGuild->setGeometry(380, 35, 60, 60);
-  imGuild->setToolTip(texts::kGuilds[0]);
 
-  imBag = new PictureBox(this, QStringLiteral("imBag"), ilBags.name(0));
+  imBag = new PictureBox(this, QStringLiteral("imBag"), QString());
   imBag->setGeometry(194, 35, 180, 180);
-  imBag->setToolTip(texts::kBags[0]);
 
   imGold = new PictureBox(this, QStringLiteral("imGold"), QStringLiteral(":/coins/gold.png"));
   imGold->setGeometry(380, 91, 65, 65);
-  imGold->setToolTip(texts::kGoldHint);
 
-  lbMinGold = NewLabel("lbMinGold", {451, 99, 36, 16}, texts::kNoPrice, fixed13, kBlack, true);
+  lbMinGold = NewLabel("lbMinGold", {451, 99, 36, 16}, QString(), fixed13, kBlack, true);
 
   imCrys = new PictureBox(this, QStringLiteral("imCrys"), QStringLiteral(":/coins/crystal.png"));
   imCrys->setGeometry(380, 150, 65, 65);
-  imCrys->setToolTip(texts::kCrysHint);
 
-  lbMinCrys = NewLabel("lbMinCrys", {451, 165, 73, 16}, texts::kStartMinCrys, fixed13, kBlack, true);
-  lbMaxGold = NewLabel("lbMaxGold", {451, 127, 40, 16}, texts::kStartMaxGold, fixed13, kBlack, true);
-  lbMaxCrys = NewLabel("lbMaxCrys", {450, 190, 74, 16}, texts::kStartMaxCrys, fixed13, kBlack, true);
+  lbMinCrys = NewLabel("lbMinCrys", {451, 165, 73, 16}, QString(), fixed13, kBlack, true);
+  lbMaxGold = NewLabel("lbMaxGold", {451, 127, 40, 16}, QString(), fixed13, kBlack, true);
+  lbMaxCrys = NewLabel("lbMaxCrys", {450, 190, 74, 16}, QString(), fixed13, kBlack, true);
 
   imCryst_s = new PictureBox(this, QStringLiteral("imCryst_s"), QStringLiteral(":/icons/crystal_s.png"));
   imCryst_s->setGeometry(483, 252, 18, 18);
-  imCryst_s->setToolTip(texts::kToGoldHint);
 
   imGold_S = new PictureBox(this, QStringLiteral("imGold_S"), QStringLiteral(":/icons/gold_s.png"));
   imGold_S->setGeometry(483, 252, 18, 18);
-  imGold_S->setToolTip(texts::kToCrystalsHint);
   imGold_S->hide();
 
-  lbSellTax = NewLabel("lbSellTax", {380, 296, 138, 16}, texts::kStartSellTax,
+  lbSellTax = NewLabel("lbSellTax", {380, 296, 138, 16}, QString(),
                        fixed13, kBlack, true);
-  lbIncome = NewLabel("lbIncome", {380, 276, 139, 16}, texts::kStartIncome,
+  lbIncome = NewLabel("lbIncome", {380, 276, 139, 16}, QString(),
                       fixed13, kBlack, true);
 
-  lbMaxLevel = NewLabel("lbMaxLevel", {563, 14, 18, 13}, texts::kStartMaxLevel, TahomaFont(11), kBlue, false);
+  lbMaxLevel = NewLabel("lbMaxLevel", {563, 14, 18, 13}, QString(), TahomaFont(11), kBlue, false);
   lbMaxLevel->setAlignment(Qt::AlignCenter);
 
-  lbGuild = NewLabel("lbGuild", {451, 41, 130, 19}, texts::kGuilds[0], TahomaFont(16, true), kMaroon, true);
+  lbGuild = NewLabel("lbGuild", {451, 41, 130, 19}, QString(), TahomaFont(16, true), kMaroon, true);
 
-  lbReSell = NewLabel("lbReSell", {127, 157, 52, 52}, texts::kStartReSell, TahomaFont(19, true), kWhite, false);
+  lbReSell = NewLabel("lbReSell", {127, 157, 52, 52}, QString(), TahomaFont(19, true), kWhite, false);
   lbReSell->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-  lbReSell->setToolTip(texts::kReSellHint);
 
-  lbFG = NewLabel("lbFG", {451, 66, 70, 19}, texts::kStartFarmGroup, TahomaFont(16, true), kGreen, true);
-  lbFG->setToolTip(texts::kFarmGroupHint);
+  lbFG = NewLabel("lbFG", {451, 66, 70, 19}, QString(), TahomaFont(16, true), kGreen, true);
 
-  lbCrystPrice = NewLabel("lbCrystPrice", {26, 255, 43, 16}, texts::kStartRate,
+  lbCrystPrice = NewLabel("lbCrystPrice", {26, 255, 43, 16}, QString(),
                           TahomaFont(13, true), kGreen, true);
-  lbCrystPrice->setToolTip(texts::kRateHint);
 
   imG = new PictureBox(this, QStringLiteral("imG"), QStringLiteral(":/icons/gold_s.png"));
   imG->setGeometry(71, 254, 18, 18);
-  imG->setToolTip(texts::kRateHint);
 
   imC = new PictureBox(this, QStringLiteral("imC"), QStringLiteral(":/icons/crystal_s.png"));
   imC->setGeometry(8, 254, 18, 18);
 
   // Drawn in the face colour: kept up to date but not meant to stand out.
-  lbDuckPrice = NewLabel("lbDuckPrice", {451, 150, 86, 16}, texts::kStartShopPrice, fixed13,
+  lbDuckPrice = NewLabel("lbDuckPrice", {451, 150, 86, 16}, QString(), fixed13,
                          palette().color(QPalette::Button), true);
 
-  bCalc = new QPushButton(texts::kCalc, this);
+  bCalc = new QPushButton(FromUtf8(texts::kCalc), this);
   bCalc->setObjectName(QStringLiteral("bCalc"));
   bCalc->setGeometry(509, 250, 68, 24);
-  bCalc->setToolTip(texts::kCalcHint);
   bCalc->setDefault(true);
 
   cbMain = new DropDown(this, QStringLiteral("cbMain"));
@@ -197,7 +177,7 @@ void TForm1::CreateControls() {
   cbMain->setFont(TahomaFont(13));
   SetTextColor(cbMain, kBlack);
   for (const auto& row : model::PendStats)
-    cbMain->addItem(QString::fromUtf8(row.PendName.data(), static_cast<qsizetype>(row.PendName.size())));
+    cbMain->addItem(FromUtf8(row.PendName));
   cbMain->setCurrentIndex(0);
   cbMain->completer()->setCompletionMode(QCompleter::InlineCompletion);
   cbMain->setMaxVisibleItems(20);
@@ -212,37 +192,34 @@ void TForm1::CreateControls() {
   FitLetters(lbLevel, lbLevel->font(), seLevel->x() - kCaptionGap - lbLevel->x());
   lbLevel->adjustSize();
 
-  cbLaw = new QCheckBox(texts::kLaw, this);
+  cbLaw = new QCheckBox(FromUtf8(texts::kLaw), this);
   cbLaw->setObjectName(QStringLiteral("cbLaw"));
   cbLaw->setGeometry(8, 281, 180, 29);
   // The caption must fit its 180 px beside the box (the gap is the style's).
   FitLetters(cbLaw, TahomaFont(13, true), cbLaw->width());
   cbLaw->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
   cbLaw->setChecked(true);
-  cbLaw->setToolTip(texts::kLawDesignHint);
 
-  bMax = new QPushButton(texts::kMax, this);
+  bMax = new QPushButton(FromUtf8(texts::kMax), this);
   bMax->setObjectName(QStringLiteral("bMax"));
   bMax->setGeometry(528, 9, 33, 24);
   bMax->setFont(TahomaFont(11));
   SetTextColor(bMax, kBlue);
-  bMax->setToolTip(texts::kMaxHint);
 
   leSellPrice = new PriceEdit(this, QStringLiteral("leSellPrice"));
   leSellPrice->setGeometry(380, 250, 97, 24);
   leSellPrice->setFont(TahomaFont(13));
-  leSellPrice->setText(texts::kStartSellPrice);
-  leSellPriceLabel = NewLabel("leSellPriceLabel", {380, 250 - 2 - 16, 86, 16}, texts::kSellPriceCaption,
+  leSellPriceLabel = NewLabel("leSellPriceLabel", {380, 250 - 2 - 16, 86, 16}, FromUtf8(texts::kSellPriceCaption),
                               TahomaFont(13), kBlue, false);
 
-  bChange = new QPushButton(texts::kChange, this);
+  bChange = new QPushButton(FromUtf8(texts::kChange), this);
   bChange->setObjectName(QStringLiteral("bChange"));
   bChange->setGeometry(52, 215, 90, 24);
 
   cbRestype = new DropDown(this, QStringLiteral("cbRestype"));
   cbRestype->setGeometry(196, 250, 178, 24);
   cbRestype->setFont(TahomaFont(13));
-  cbRestype->addItems({texts::kSellForCrystals, texts::kSellForGold});
+  for (const auto& item : texts::kCurrencies) cbRestype->addItem(FromUtf8(item));
   cbRestype->setCurrentIndex(0);
   cbRestype->setCompleter(nullptr);
   cbRestype->setDropDownOnTyping(true);
@@ -250,9 +227,9 @@ void TForm1::CreateControls() {
   cbRestype->setEnabled(false);
 
   llBP = NewLabel("llBP", {230, 222, 111, 17}, QString(), TahomaFont(11), kBlue, true);
-  const QString address = QStringLiteral("https://") + WikiHost() + texts::kLinkPath;
+  const QString address = QStringLiteral("https://") + WikiHost() + FromUtf8(texts::kLinkPath);
   llBP->setCaption(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
-                       .arg(address.toHtmlEscaped(), texts::kLinkText));
+                       .arg(address.toHtmlEscaped(), FromUtf8(texts::kLinkText)));
   llBP->setTextFormat(Qt::RichText);
   llBP->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   llBP->setOpenExternalLinks(false);
@@ -260,7 +237,7 @@ void TForm1::CreateControls() {
 
   pmMin = new PopupMenu(this);
   pmMin->setObjectName(QStringLiteral("pmMin"));
-  MenuItem1 = pmMin->addAction(texts::kCopy);
+  MenuItem1 = pmMin->addAction(FromUtf8(texts::kCopy));
   MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
   pmMin->setDefaultAction(MenuItem1);  // drawn bold
 
@@ -277,6 +254,11 @@ void TForm1::CreateControls() {
   setTabOrder(bMax, leSellPrice);
   setTabOrder(leSellPrice, bChange);
   setTabOrder(bChange, llBP);
+
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->objectName().isEmpty()) controlsByName.emplace(w->objectName().toStdString(), w);
+  // The design-time texts, pictures and states.
+  Apply(display::DesignView().controls);
 }
 
 void TForm1::ConnectHandlers() {
@@ -307,7 +289,7 @@ void TForm1::ConnectHandlers() {
     connect(price, &QWidget::customContextMenuRequested, this, [this, price](const QPoint& at) {
       pmMinComponent = price;
       // A label that shows no amount has nothing to copy.
-      MenuItem1->setEnabled(ShownAmount(price).has_value());
+      MenuItem1->setEnabled(price->copy().has_value());
       pmMin->popup(price->mapToGlobal(at));
     });
   }

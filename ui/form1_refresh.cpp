@@ -1,96 +1,51 @@
-// The refresh: the whole window written from the state.
+// The refresh: the description of the state applied to the widgets.
 
 #include <QCheckBox>
-#include <QPushButton>
 #include <QSignalBlocker>
 
+#include "display/view.h"
 #include "form1.h"
-#include "model/catalogue.h"
-#include "model/farm_group.h"
-#include "model/tax.h"
-#include "numtext.h"
-#include "texts.h"
-
-void TForm1::PP0() {
-  const bool sellable = s.ReSellCount != 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           imCrys, lbMinGold, lbMaxGold, lbMinCrys, lbMaxCrys, lbTax, cbLaw, lbIncome, lbSellTax,
-           bCalc, leSellPrice, leSellPriceLabel, cbRestype})
-    w->setVisible(sellable);
-  // The two currency toggles lie on top of each other: the one of the sale's
-  // currency shows.
-  imCryst_s->setVisible(sellable && s.SaleCurrency == 0);
-  imGold_S->setVisible(sellable && s.SaleCurrency == 1);
-}
+#include "utf8.h"
 
 void TForm1::RefreshPrices() {
-  PP0();
-  const model::TPendStats& row = model::PendStats[static_cast<std::size_t>(s.PendIndex)];
-
-  // The pendant, its level and its resales.
-  imPend->setPicture(ilMain.name(s.PendIndex));
-  lbPendName->setCaption(PendTitle());
-  lbMaxLevel->setCaption(Decimal(row.Overlevel));
-  lbReSell->setCaption(Decimal(s.ReSellCount));
-  {
-    // The selector already shows the state's level: writing it is no change
-    // of the player's.
-    const QSignalBlocker quiet(seLevel);
-    seLevel->setMaximum(row.Overlevel);
-    seLevel->setValue(s.PendLevel);
-    seLevel->setEnabled(row.Overlevel != 1);
-  }
-  if (s.NextUpPrice == -1)
-    imPend->setToolTip(texts::kShopHintPrefix + Decimal(row.BasicPrice) + texts::kHintSuffix);
-  else if (s.NextUpPrice == 0)
-    imPend->setToolTip(QString());
-  else
-    imPend->setToolTip(texts::kUpgradeHintPrefix + Decimal(s.NextUpPrice) + texts::kHintSuffix);
-
-  // The seller: farmer group, crystal rate, guild, bag, law and tax.
-  lbFG->setCaption(texts::kFarmGroupPrefix + Decimal(s.FarmGroup) + texts::kFarmGroupDash +
-                   Decimal(model::FarmGroupTop(s.FarmGroup)));
-  lbCrystPrice->setCaption(texts::kRatePrefix + Grouped(model::Round(s.CrystRate)));
+  Apply(display::Describe(s).controls);
+  // The gold sign stays one pixel right of the rate, however wide it is.
   imG->move(lbCrystPrice->x() + lbCrystPrice->width() + 1, imG->y());
-  imGuild->setPicture(ilGuild.name(s.GuildKind));
-  imGuild->setToolTip(texts::kGuilds[s.GuildKind]);
-  lbGuild->setCaption(texts::kGuilds[s.GuildKind]);
-  imBag->setPicture(ilBags.name(s.BagKind));
-  imBag->setToolTip(texts::kBags[s.BagKind]);
-  cbLaw->setChecked(s.ZeroTaxLaw);
-  cbLaw->setToolTip(s.ZeroTaxLaw ? texts::kLawOnHint : texts::kLawOffHint);
-  if (const auto cell = model::TaxCellOf(s))
-    lbTax->setCaption(texts::kTaxCaptions[cell->Law][cell->Guild][cell->Bag]);
-
-  // The band, the shop price and the sale.
-  const auto band = [](const QString& prefix, std::int64_t v) {
-    return v == -1 ? texts::kNoPrice : prefix + Grouped(v);
-  };
-  lbMinGold->setCaption(band(texts::kMinPrefix, s.MinGold));
-  lbMaxGold->setCaption(band(texts::kMaxPrefix, s.MaxGold));
-  lbMinCrys->setCaption(band(texts::kMinPrefix, s.MinCrys));
-  lbMaxCrys->setCaption(band(texts::kMaxPrefix, s.MaxCrys));
-  lbDuckPrice->setCaption(texts::kDuckPrefix + Grouped(s.DuckPrice));
-
-  cbRestype->setEnabled(s.MinGold != -1);
-  cbRestype->setCurrentIndex(s.SaleCurrency == 1 ? 1 : 0);
-  cbRestype->setEditText(cbRestype->currentText());
-  RefreshSale();
 }
 
-void TForm1::RefreshSale() {
-  leSellPrice->setText(Decimal(s.SellPrice));
-  RefreshSellTax();
+void TForm1::Apply(std::span<const display::ControlView> controls) {
+  for (const display::ControlView& c : controls) Apply(c);
 }
 
-void TForm1::RefreshSellTax() {
-  saleTyped = false;
-  lbSellTax->setCaption(texts::kSellTaxPrefix + Grouped(s.SellTax));
-  lbIncome->setCaption(texts::kIncomePrefix + Grouped(s.Income));
-}
+void TForm1::Apply(const display::ControlView& c) {
+  const auto found = controlsByName.find(c.name);
+  if (found == controlsByName.end()) return;
+  QWidget* w = found->second;
+  auto* label = qobject_cast<Label*>(w);
 
-QString TForm1::PendTitle() const {
-  const auto& name = model::PendStats[static_cast<std::size_t>(s.PendIndex)].PendName;
-  return FromUtf8(name) + texts::kLevelOpen + Decimal(s.PendLevel) + texts::kResalesOpen +
-         Decimal(s.ReSellCount);
+  if (c.text) {
+    if (label)
+      label->setCaption(FromUtf8(*c.text));
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+      edit->setText(FromUtf8(*c.text));
+  }
+  if (c.hint) w->setToolTip(FromUtf8(*c.hint));
+  if (c.picture)
+    if (auto* picture = qobject_cast<PictureBox*>(w))
+      picture->setPicture(QStringLiteral(":/") + FromUtf8(*c.picture) + QStringLiteral(".png"));
+  if (c.checked)
+    if (auto* box = qobject_cast<QCheckBox*>(w)) box->setChecked(*c.checked);
+  if (auto* selector = qobject_cast<LevelSpinBox*>(w)) {
+    // Writing the state's level is no change of the player's: the maximum
+    // first, so that the value is never clamped by the old one.
+    const QSignalBlocker quiet(selector);
+    if (c.maximum) selector->setMaximum(*c.maximum);
+    if (c.value) selector->setValue(*c.value);
+  } else if (auto* list = qobject_cast<DropDown*>(w); list && c.value) {
+    list->setCurrentIndex(*c.value);
+    list->setEditText(list->currentText());
+  }
+  if (c.enabled) w->setEnabled(*c.enabled);
+  if (c.shown) w->setVisible(*c.shown);
+  if (label && c.copyable) label->setCopy(c.copy ? std::optional(FromUtf8(*c.copy)) : std::nullopt);
 }

@@ -14,15 +14,14 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "display/view.h"
 #include "model/catalogue.h"
 #include "model/farm_group.h"
-#include "model/numbers.h"
 #include "model/prices.h"
 #include "model/sale.h"
 #include "model/state.h"
 #include "model/tax.h"
-#include "numtext.h"
-#include "texts.h"
+#include "utf8.h"
 
 namespace soak {
 
@@ -156,8 +155,42 @@ bool SoakWindow::CloseOnePopup(const Event& e) {
 
 namespace {
 
-QString Band(const QString& prefix, std::int64_t v) {
-  return v == -1 ? texts::kNoPrice : prefix + Grouped(v);
+// Where the widget `w` disagrees with what the description `c` says it shows:
+// one line for each field that the description sets.
+QStringList Disagreements(const display::ControlView& c, const QWidget* w) {
+  QStringList faults;
+  const QString name = FromUtf8(c.name);
+  const auto differs = [&](const char* field, const QString& shown, const QString& described) {
+    if (shown != described)
+      faults << QStringLiteral("%1 shows %2 \"%3\", the description \"%4\"")
+                    .arg(name, QLatin1String(field), shown, described);
+  };
+  const auto flag = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+  const auto* label = qobject_cast<const Label*>(w);
+  if (c.text) {
+    if (label)
+      differs("the text", label->text(), FromUtf8(*c.text));
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+      differs("the text", edit->text(), FromUtf8(*c.text));
+  }
+  if (c.hint) differs("the hint", w->toolTip(), FromUtf8(*c.hint));
+  if (c.shown) differs("shown", flag(w->isVisible()), flag(*c.shown));
+  if (c.enabled) differs("enabled", flag(w->isEnabled()), flag(*c.enabled));
+  if (c.checked)
+    if (const auto* box = qobject_cast<const QCheckBox*>(w)) differs("checked", flag(box->isChecked()), flag(*c.checked));
+  if (const auto* selector = qobject_cast<const QSpinBox*>(w)) {
+    if (c.value) differs("the value", QString::number(selector->value()), QString::number(*c.value));
+    if (c.maximum) differs("the maximum", QString::number(selector->maximum()), QString::number(*c.maximum));
+  } else if (const auto* list = qobject_cast<const QComboBox*>(w); list && c.value) {
+    differs("the item", QString::number(list->currentIndex()), QString::number(*c.value));
+  }
+  if (c.picture)
+    if (const auto* picture = qobject_cast<const PictureBox*>(w))
+      differs("the picture", picture->picture(), QStringLiteral(":/%1.png").arg(FromUtf8(*c.picture)));
+  if (label && c.copyable)
+    differs("the amount to copy", label->copy().value_or(QStringLiteral("(none)")),
+            c.copy ? FromUtf8(*c.copy) : QStringLiteral("(none)"));
+  return faults;
 }
 
 }  // namespace
@@ -169,11 +202,6 @@ QString SoakWindow::Check() const {
     if (!holds) faults << what;
   };
   const auto label = [&](const char* name) { return form->findChild<QLabel*>(QLatin1String(name))->text(); };
-  const auto shows = [&](const char* name, const QString& wanted) {
-    const QString text = label(name);
-    expect(text == wanted, QStringLiteral("%1 shows \"%2\", a fresh evaluation gives \"%3\"")
-                               .arg(QLatin1String(name), text, wanted));
-  };
 
   if (s.PendIndex < 0 || s.PendIndex >= model::kPendantCount)
     return QStringLiteral("PendIndex %1 is outside the catalogue").arg(s.PendIndex);
@@ -213,55 +241,24 @@ QString SoakWindow::Check() const {
          QStringLiteral("the sale at %1 pays %2 and leaves %3, a fresh settlement %4 and %5")
              .arg(s.SellPrice).arg(s.SellTax).arg(s.Income).arg(sale.SellTax).arg(sale.Income));
 
-  // Every figure the window shows.
-  shows("lbMinGold", Band(texts::kMinPrefix, f.MinGold));
-  shows("lbMaxGold", Band(texts::kMaxPrefix, f.MaxGold));
-  shows("lbMinCrys", Band(texts::kMinPrefix, f.MinCrys));
-  shows("lbMaxCrys", Band(texts::kMaxPrefix, f.MaxCrys));
-  shows("lbDuckPrice", texts::kDuckPrefix + Grouped(f.DuckPrice));
-  shows("lbCrystPrice", texts::kRatePrefix + Grouped(model::Round(f.CrystRate)));
-  shows("lbFG", texts::kFarmGroupPrefix + Decimal(f.FarmGroup) + texts::kFarmGroupDash +
-                    Decimal(model::FarmGroupTop(f.FarmGroup)));
-  if (const auto cell = model::TaxCellOf(f)) shows("lbTax", texts::kTaxCaptions[cell->Law][cell->Guild][cell->Bag]);
-  shows("lbGuild", texts::kGuilds[f.GuildKind]);
-  shows("lbReSell", Decimal(f.ReSellCount));
-  shows("lbMaxLevel", Decimal(row.Overlevel));
-  shows("lbPendName", QString::fromUtf8(row.PendName.data(), static_cast<qsizetype>(row.PendName.size())) +
-                          texts::kLevelOpen + Decimal(f.PendLevel) + texts::kResalesOpen +
-                          Decimal(f.ReSellCount));
-  const QString tax = label("lbSellTax"), income = label("lbIncome");
-  const bool settled = tax == texts::kSellTaxPrefix + Grouped(s.SellTax) &&
-                       income == texts::kIncomePrefix + Grouped(s.Income);
-  const bool open = tax == texts::kSellTaxPlaceholder && income == texts::kIncomePlaceholder;
-  expect(settled || open, QStringLiteral("the sale shows \"%1\" and \"%2\" for a tax of %3 and an income of %4")
-                              .arg(tax, income).arg(s.SellTax).arg(s.Income));
-  expect(form->findChild<QCheckBox*>(QStringLiteral("cbLaw"))->isChecked() == s.ZeroTaxLaw,
-         QStringLiteral("the law box disagrees with the law"));
-
-  // The level selector.
-  const auto* selector = form->findChild<QSpinBox*>(QStringLiteral("seLevel"));
-  expect(selector->maximum() == row.Overlevel,
-         QStringLiteral("the selector's maximum %1 is not the top level %2").arg(selector->maximum()).arg(row.Overlevel));
-  expect(selector->value() == s.PendLevel,
-         QStringLiteral("the selector shows %1, the level is %2").arg(selector->value()).arg(s.PendLevel));
-  expect(selector->isEnabled() == (row.Overlevel > 1), QStringLiteral("the selector's enabled state is wrong"));
-
-  // The sale controls, shown exactly while the pendant can be sold.
-  const bool sellable = s.ReSellCount > 0;
-  for (const char* name : {"imCrys", "lbMinGold", "lbMaxGold", "lbMinCrys", "lbMaxCrys", "lbTax", "cbLaw",
-                           "lbIncome", "lbSellTax", "bCalc", "leSellPrice", "leSellPriceLabel", "cbRestype"}) {
-    const auto* w = form->findChild<QWidget*>(QLatin1String(name));
-    expect(w->isVisible() == sellable,
-           QStringLiteral("%1 is %2 with %3 resales left")
-               .arg(QLatin1String(name), w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
-               .arg(s.ReSellCount));
+  // Every control against the description of the fresh evaluation, with the
+  // state's own sale: the price last settled, or, while the tax label says a
+  // typed price is open, both results waiting for the calculate button.
+  display::WindowView described = display::Describe(sale);
+  const std::vector<display::ControlView> open = display::DescribeOpenSale();
+  const bool waiting = label("lbSellTax") == FromUtf8(*open.front().text);
+  for (display::ControlView& c : described.controls) {
+    if (c.name == "leSellPrice") c.text.reset();  // what the player types
+    for (const display::ControlView& result : open)
+      if (waiting && result.name == c.name) {
+        c.text = result.text;
+        c.copy = result.copy;
+      }
+    if (const auto* w = form->findChild<QWidget*>(FromUtf8(c.name)))
+      faults << Disagreements(c, w);
+    else
+      faults << QStringLiteral("no control %1").arg(FromUtf8(c.name));
   }
-  expect(form->findChild<QWidget*>(QStringLiteral("imCryst_s"))->isVisible() == (sellable && s.SaleCurrency == 0) &&
-             form->findChild<QWidget*>(QStringLiteral("imGold_S"))->isVisible() == (sellable && s.SaleCurrency == 1),
-         QStringLiteral("the currency toggle disagrees with the sale's currency"));
-  const auto* currency = form->findChild<QComboBox*>(QStringLiteral("cbRestype"));
-  expect(currency->isEnabled() == (f.MinGold != -1), QStringLiteral("the currency list's enabled state is wrong"));
-  expect(currency->currentIndex() == s.SaleCurrency, QStringLiteral("the currency list shows the other currency"));
 
   // Nothing left open.
   expect(!QApplication::activePopupWidget(), QStringLiteral("a list or menu is left open"));

@@ -12,7 +12,8 @@
 
 #include "form1.h"
 #include "prompter.h"
-#include "texts.h"
+#include "display/texts.h"
+#include "utf8.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: mertsalin-screenshot OUTPUT.png\n");
     return 2;
   }
-  QApplication::setApplicationName(texts::kTitle);
+  QApplication::setApplicationName(FromUtf8(display::texts::kTitle));
   TForm1 form(std::make_unique<ScriptedPrompter>());
   form.show();
   QMetaObject::invokeMethod(&form, [&] {

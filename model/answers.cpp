@@ -1,0 +1,60 @@
+#include "answers.h"
+
+#include "actions.h"
+#include "numbers.h"
+#include "state.h"
+
+namespace model {
+
+Outcome AnswerCharLevel(CalcState& s, std::string_view typed) {
+  const auto level = StrToInt32(typed);
+  if (!level) return Outcome::NotANumber;
+  SetCharLevel(s, *level);
+  return Outcome::Changed;
+}
+
+Outcome AnswerPendLevel(CalcState& s, std::string_view typed) {
+  const auto level = StrToInt32(typed);
+  if (!level) return Outcome::NotANumber;
+  return SetPendLevel(s, *level) ? Outcome::Changed : Outcome::Unchanged;
+}
+
+Outcome AnswerReSellCount(CalcState& s, std::string_view typed) {
+  const auto count = StrToInt32(typed);
+  if (!count) return Outcome::NotANumber;
+  SetReSellCount(s, *count);
+  return Outcome::Changed;
+}
+
+Outcome AnswerCrystRate(CalcState& s, std::string_view typed) {
+  const auto rate = StrToInt64(AnswerAsRead(Dialog::CrystRate, typed));
+  if (!rate) return Outcome::NotANumber;
+  SetCrystRate(s, *rate);
+  return Outcome::Changed;
+}
+
+Outcome Answer(CalcState& s, Dialog d, std::string_view typed) {
+  switch (d) {
+    case Dialog::CharLevel: return AnswerCharLevel(s, typed);
+    case Dialog::PendLevel: return AnswerPendLevel(s, typed);
+    case Dialog::ReSellCount: return AnswerReSellCount(s, typed);
+    case Dialog::CrystRate: return AnswerCrystRate(s, typed);
+  }
+  return Outcome::NotANumber;
+}
+
+std::string AnswerAsRead(Dialog d, std::string_view typed) {
+  return d == Dialog::CrystRate ? RemoveSpaces(typed) : std::string(typed);
+}
+
+std::int64_t CurrentAnswer(const CalcState& s, Dialog d) {
+  switch (d) {
+    case Dialog::CharLevel: return s.CharLevel;
+    case Dialog::PendLevel: return s.PendLevel;
+    case Dialog::ReSellCount: return s.ReSellCount;
+    case Dialog::CrystRate: return Round(s.CrystRate);
+  }
+  return 0;
+}
+
+}  // namespace model
