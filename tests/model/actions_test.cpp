@@ -42,30 +42,6 @@ model::CalcState SellerWithGuild(std::int32_t charLevel, int guildClicks, int ba
 
 std::string Tag(const char* rule) { return rule; }
 
-// Every field of the state, for actions that must change nothing.
-void ExpectSameState(const model::CalcState& a, const model::CalcState& b) {
-  EXPECT_EQ(a.PendIndex, b.PendIndex);
-  EXPECT_EQ(a.PendLevel, b.PendLevel);
-  EXPECT_EQ(a.ReSellCount, b.ReSellCount);
-  EXPECT_EQ(a.CharLevel, b.CharLevel);
-  EXPECT_EQ(a.FarmGroup, b.FarmGroup);
-  EXPECT_EQ(a.GuildKind, b.GuildKind);
-  EXPECT_EQ(a.BagKind, b.BagKind);
-  EXPECT_EQ(a.ZeroTaxLaw, b.ZeroTaxLaw);
-  EXPECT_EQ(a.TaxPercent, b.TaxPercent);
-  EXPECT_EQ(a.CrystRate, b.CrystRate);
-  EXPECT_EQ(a.MinCrys, b.MinCrys);
-  EXPECT_EQ(a.MaxCrys, b.MaxCrys);
-  EXPECT_EQ(a.MinGold, b.MinGold);
-  EXPECT_EQ(a.MaxGold, b.MaxGold);
-  EXPECT_EQ(a.DuckPrice, b.DuckPrice);
-  EXPECT_EQ(a.NextUpPrice, b.NextUpPrice);
-  EXPECT_EQ(a.SaleCurrency, b.SaleCurrency);
-  EXPECT_EQ(a.SellPrice, b.SellPrice);
-  EXPECT_EQ(a.SellTax, b.SellTax);
-  EXPECT_EQ(a.Income, b.Income);
-}
-
 // --- The character level and the guild --------------------------------------
 
 struct CharLevelCase {
@@ -201,7 +177,7 @@ TEST_P(PendLevel, ChangesOnlyForAnotherLevelInRange) {
   if (c.changed)
     EXPECT_EQ(s.SellPrice, c.minCrys);  // the sale restarts at the new lower bound
   else
-    ExpectSameState(s, before);  // not even the settled sale is touched
+    EXPECT_EQ(s, before);  // not even the settled sale is touched
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,7 +222,7 @@ TEST_P(Pendant, LevelComesDownOnlyAboveTheNewTop) {
   EXPECT_EQ(model::ChoosePendant(s, c.index), c.chosen);
   EXPECT_EQ(s.PendIndex, c.row);
   EXPECT_EQ(s.PendLevel, c.level);
-  if (!c.chosen) ExpectSameState(s, before);  // nothing worked out again
+  if (!c.chosen) EXPECT_EQ(s, before);  // nothing worked out again
 }
 
 INSTANTIATE_TEST_SUITE_P(
