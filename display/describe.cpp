@@ -49,13 +49,17 @@ std::string PendantHint(const model::CalcState& s) {
 }
 
 // A band label: the prefix and the amount, or blanks where there is no price.
-ControlView Band(std::string_view name, std::string_view prefix, std::int64_t v, bool sellable) {
+// A screen reader hears the currency first, and something for the blanks.
+ControlView Band(std::string_view name, std::string_view currency, std::string_view prefix,
+                 std::int64_t v, bool sellable) {
   ControlView c{.name = name, .shown = sellable, .copyable = true};
   if (v == -1) {
     c.text = std::string(texts::kNoPrice);
+    c.accessibleName = Join({currency, texts::kNoPriceName});
   } else {
     c.copy = Grouped(v);
     c.text = Join({prefix, *c.copy});
+    c.accessibleName = Join({currency, *c.text});
   }
   return c;
 }
@@ -63,7 +67,13 @@ ControlView Band(std::string_view name, std::string_view prefix, std::int64_t v,
 ControlView Result(std::string_view name, std::string_view prefix, std::int64_t v) {
   ControlView c{.name = name, .copyable = true, .copy = Grouped(v)};
   c.text = Join({prefix, *c.copy});
+  c.accessibleName = c.text;
   return c;
+}
+
+// The currency pictures say which currency they choose, and whether it is chosen.
+std::string Currency(std::string_view name, bool chosen) {
+  return Join({name, chosen ? texts::kChosen : ""});
 }
 
 std::optional<std::string> TaxCaption(const model::CalcState& s) {
@@ -84,7 +94,7 @@ const ControlView* WindowView::Find(std::string_view name) const {
 
 std::vector<ControlView> DescribeSale(const model::CalcState& s) {
   return {
-      {.name = "leSellPrice", .text = Decimal(s.SellPrice)},
+      {.name = "leSellPrice", .text = Decimal(s.SellPrice), .accessibleName = Text(texts::kSellPriceName)},
       Result("lbSellTax", texts::kSellTaxPrefix, s.SellTax),
       Result("lbIncome", texts::kIncomePrefix, s.Income),
   };
@@ -97,8 +107,14 @@ std::vector<ControlView> DescribeTyping(const model::CalcState& s, std::string_v
 
 std::vector<ControlView> DescribeOpenSale() {
   return {
-      {.name = "lbSellTax", .text = Text(texts::kSellTaxPlaceholder), .copyable = true},
-      {.name = "lbIncome", .text = Text(texts::kIncomePlaceholder), .copyable = true},
+      {.name = "lbSellTax",
+       .text = Text(texts::kSellTaxPlaceholder),
+       .accessibleName = Text(texts::kSellTaxPlaceholder),
+       .copyable = true},
+      {.name = "lbIncome",
+       .text = Text(texts::kIncomePlaceholder),
+       .accessibleName = Text(texts::kIncomePlaceholder),
+       .copyable = true},
   };
 }
 
@@ -111,26 +127,49 @@ WindowView Describe(const model::CalcState& s) {
   WindowView v;
   std::vector<ControlView>& c = v.controls;
   // The pendant, its level and its resales.
-  c.push_back({.name = "imPend", .hint = PendantHint(s), .picture = Numbered("pendants", s.PendIndex, 2)});
-  c.push_back({.name = "lbPendName", .text = PendTitle(s), .hint = Text(texts::kPendNameHint)});
-  c.push_back({.name = "cbMain", .value = s.PendIndex});
-  c.push_back({.name = "lbReSell", .text = Decimal(s.ReSellCount), .hint = Text(texts::kReSellHint)});
-  c.push_back({.name = "seLevel", .enabled = row.Overlevel != 1, .value = s.PendLevel, .maximum = row.Overlevel});
+  const std::string title = PendTitle(s);
+  const std::string pendant = Join({texts::kPendantName, title});
+  c.push_back({.name = "imPend",
+               .hint = PendantHint(s),
+               .accessibleName = pendant,
+               .picture = Numbered("pendants", s.PendIndex, 2)});
+  c.push_back({.name = "lbPendName", .text = title, .hint = Text(texts::kPendNameHint), .accessibleName = pendant});
+  c.push_back({.name = "cbMain", .accessibleName = Text(texts::kPendantList), .value = s.PendIndex});
+  c.push_back({.name = "lbReSell",
+               .text = Decimal(s.ReSellCount),
+               .hint = Text(texts::kReSellHint),
+               .accessibleName = Join({texts::kResalesName, Decimal(s.ReSellCount)})});
+  c.push_back({.name = "seLevel",
+               .accessibleName = Text(texts::kPendLevelCaption),
+               .enabled = row.Overlevel != 1,
+               .value = s.PendLevel,
+               .maximum = row.Overlevel});
   c.push_back({.name = "lbMaxLevel", .text = Decimal(row.Overlevel)});
   c.push_back({.name = "bMax", .hint = Text(texts::kMaxHint)});
 
   // The seller: farmer group, crystal rate, guild, bag, law and tax.
+  const std::string group = Join({texts::kFarmGroupPrefix, Decimal(s.FarmGroup), texts::kFarmGroupDash,
+                                  Decimal(model::FarmGroupTop(s.FarmGroup))});
   c.push_back({.name = "lbFG",
-               .text = Join({texts::kFarmGroupPrefix, Decimal(s.FarmGroup), texts::kFarmGroupDash,
-                             Decimal(model::FarmGroupTop(s.FarmGroup))}),
-               .hint = Text(texts::kFarmGroupHint)});
+               .text = group,
+               .hint = Text(texts::kFarmGroupHint),
+               .accessibleName = Join({texts::kCharLevelName, Decimal(s.CharLevel), texts::kNameSeparator, group})});
+  const std::string rate = Grouped(model::Round(s.CrystRate));
   c.push_back({.name = "lbCrystPrice",
-               .text = Join({texts::kRatePrefix, Grouped(model::Round(s.CrystRate))}),
-               .hint = Text(texts::kRateHint)});
+               .text = Join({texts::kRatePrefix, rate}),
+               .hint = Text(texts::kRateHint),
+               .accessibleName = Join({texts::kRateName, rate})});
   c.push_back({.name = "imG", .hint = Text(texts::kRateHint)});
-  c.push_back({.name = "imGuild", .hint = Text(texts::kGuilds[s.GuildKind]), .picture = Numbered("guilds", s.GuildKind, 1)});
-  c.push_back({.name = "lbGuild", .text = Text(texts::kGuilds[s.GuildKind])});
-  c.push_back({.name = "imBag", .hint = Text(texts::kBags[s.BagKind]), .picture = Numbered("bags", s.BagKind, 1)});
+  const std::string guild = Join({texts::kGuildName, texts::kGuilds[s.GuildKind]});
+  c.push_back({.name = "imGuild",
+               .hint = Text(texts::kGuilds[s.GuildKind]),
+               .accessibleName = guild,
+               .picture = Numbered("guilds", s.GuildKind, 1)});
+  c.push_back({.name = "lbGuild", .text = Text(texts::kGuilds[s.GuildKind]), .accessibleName = guild});
+  c.push_back({.name = "imBag",
+               .hint = Text(texts::kBags[s.BagKind]),
+               .accessibleName = Join({texts::kBagName, texts::kBags[s.BagKind]}),
+               .picture = Numbered("bags", s.BagKind, 1)});
   c.push_back({.name = "cbLaw",
                .hint = Text(s.ZeroTaxLaw ? texts::kLawOnHint : texts::kLawOffHint),
                .shown = sellable,
@@ -138,19 +177,32 @@ WindowView Describe(const model::CalcState& s) {
   c.push_back({.name = "lbTax", .text = TaxCaption(s), .hint = Text(texts::kTaxHint), .shown = sellable});
 
   // The band and the shop price.
-  c.push_back({.name = "imGold", .hint = Text(texts::kGoldHint)});
-  c.push_back({.name = "imCrys", .hint = Text(texts::kCrysHint), .shown = sellable});
-  c.push_back(Band("lbMinGold", texts::kMinPrefix, s.MinGold, sellable));
-  c.push_back(Band("lbMaxGold", texts::kMaxPrefix, s.MaxGold, sellable));
-  c.push_back(Band("lbMinCrys", texts::kMinPrefix, s.MinCrys, sellable));
-  c.push_back(Band("lbMaxCrys", texts::kMaxPrefix, s.MaxCrys, sellable));
+  c.push_back({.name = "imGold", .hint = Text(texts::kGoldHint), .accessibleName = Currency(texts::kGoldName, gold)});
+  c.push_back({.name = "imCrys",
+               .hint = Text(texts::kCrysHint),
+               .accessibleName = Currency(texts::kCrystalsName, !gold),
+               .shown = sellable});
+  c.push_back(Band("lbMinGold", texts::kInGold, texts::kMinPrefix, s.MinGold, sellable));
+  c.push_back(Band("lbMaxGold", texts::kInGold, texts::kMaxPrefix, s.MaxGold, sellable));
+  c.push_back(Band("lbMinCrys", texts::kInCrystals, texts::kMinPrefix, s.MinCrys, sellable));
+  c.push_back(Band("lbMaxCrys", texts::kInCrystals, texts::kMaxPrefix, s.MaxCrys, sellable));
   c.push_back({.name = "lbDuckPrice", .text = Join({texts::kDuckPrefix, Grouped(s.DuckPrice)})});
 
   // The sale, in the chosen currency; gold only where there is a gold price.
-  c.push_back({.name = "cbRestype", .shown = sellable, .enabled = s.MinGold != -1, .value = gold ? 1 : 0});
+  c.push_back({.name = "cbRestype",
+               .accessibleName = Text(texts::kCurrencyListName),
+               .shown = sellable,
+               .enabled = s.MinGold != -1,
+               .value = gold ? 1 : 0});
   c.push_back({.name = "leSellPriceLabel", .shown = sellable});
-  c.push_back({.name = "imCryst_s", .hint = Text(texts::kToGoldHint), .shown = sellable && !gold});
-  c.push_back({.name = "imGold_S", .hint = Text(texts::kToCrystalsHint), .shown = sellable && gold});
+  c.push_back({.name = "imCryst_s",
+               .hint = Text(texts::kToGoldHint),
+               .accessibleName = Text(texts::kToGoldName),
+               .shown = sellable && !gold});
+  c.push_back({.name = "imGold_S",
+               .hint = Text(texts::kToCrystalsHint),
+               .accessibleName = Text(texts::kToCrystalsName),
+               .shown = sellable && gold});
   c.push_back({.name = "bCalc", .hint = Text(texts::kCalcHint), .shown = sellable});
   for (ControlView& sale : DescribeSale(s)) {
     sale.shown = sellable;
@@ -165,7 +217,7 @@ WindowView DesignView() {
   model::UpdatePrices(design);
   WindowView v = Describe(design);
   for (ControlView& c : v.controls)
-    if (c.name == "lbMaxGold") c.text = Text(texts::kStartMaxGold);
+    if (c.name == "lbMaxGold") c.text = Text(texts::kStartMaxGold);  // the name stays: no price
   return v;
 }
 

@@ -104,6 +104,27 @@ inline constexpr Text kRateHint = "Цена кристалла";
 inline constexpr Text kCalcHint = "Расчитать доход с продажи по этой цене";
 inline constexpr Text kMaxHint = "Установить максимальный уровень";
 
+// What a screen reader says of the controls that show their state only as a
+// picture or a bare number.
+inline constexpr Text kPendantName = "Кулон: ";
+inline constexpr Text kPendantList = "Кулон";
+inline constexpr Text kResalesName = "Перепродаж осталось: ";
+inline constexpr Text kCharLevelName = "Уровень персонажа ";
+inline constexpr Text kNameSeparator = ", ";
+inline constexpr Text kRateName = "Цена кристалла в золоте: ";
+inline constexpr Text kGuildName = "Гильдия: ";
+inline constexpr Text kBagName = "Сумка: ";
+inline constexpr Text kChosen = ", выбрано";
+inline constexpr Text kGoldName = "Продажа за золото";
+inline constexpr Text kCrystalsName = "Продажа за кристаллы";
+inline constexpr Text kToGoldName = "Продажа за кристаллы. Сменить на золото";
+inline constexpr Text kToCrystalsName = "Продажа за золото. Сменить на кристаллы";
+inline constexpr Text kCurrencyListName = "Валюта продажи";
+inline constexpr Text kInGold = "Золото. ";
+inline constexpr Text kInCrystals = "Кристаллы. ";
+inline constexpr Text kNoPriceName = "Нет цены";
+inline constexpr Text kSellPriceName = "Цена продажи";
+
 // The page's own: its dialogs' buttons (the window takes the toolkit's), what
 // a copy reports, and a browser that cannot run the calculation.
 inline constexpr Text kOk = "OK";

@@ -27,6 +27,9 @@ struct ControlView {
   std::string_view name;
   std::optional<std::string> text;     // a caption, or an edit's text
   std::optional<std::string> hint;     // empty text: no hint
+  // What a screen reader says the control is, with its state where it has
+  // one ("Гильдия: Толстосум"); the hint is its description.
+  std::optional<std::string> accessibleName;
   std::optional<bool> shown;
   std::optional<bool> enabled;
   std::optional<bool> checked;         // a check box

@@ -57,6 +57,7 @@ void Append(std::string& out, const ControlView& c) {
   o.Field("name", JsonString(c.name));
   o.Optional("text", c.text);
   o.Optional("hint", c.hint);
+  o.Optional("accessibleName", c.accessibleName);
   o.Optional("shown", c.shown);
   o.Optional("enabled", c.enabled);
   o.Optional("checked", c.checked);

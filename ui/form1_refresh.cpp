@@ -29,7 +29,12 @@ void TForm1::Apply(const display::ControlView& c) {
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
       edit->setText(FromUtf8(*c.text));
   }
-  if (c.hint) w->setToolTip(FromUtf8(*c.hint));
+  if (c.hint) {
+    w->setToolTip(FromUtf8(*c.hint));
+    // A screen reader reads the hint as the description.
+    w->setAccessibleDescription(w->toolTip());
+  }
+  if (c.accessibleName) w->setAccessibleName(FromUtf8(*c.accessibleName));
   if (c.picture)
     if (auto* picture = qobject_cast<PictureBox*>(w))
       picture->setPicture(QStringLiteral(":/") + FromUtf8(*c.picture) + QStringLiteral(".png"));

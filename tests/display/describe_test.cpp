@@ -41,6 +41,7 @@ void ExpectShows(const display::WindowView& view, const ControlView& wanted) {
   SCOPED_TRACE(std::string(wanted.name));
   if (wanted.text) EXPECT_EQ(c->text, wanted.text);
   if (wanted.hint) EXPECT_EQ(c->hint, wanted.hint);
+  if (wanted.accessibleName) EXPECT_EQ(c->accessibleName, wanted.accessibleName);
   if (wanted.shown) EXPECT_EQ(c->shown, wanted.shown);
   if (wanted.enabled) EXPECT_EQ(c->enabled, wanted.enabled);
   if (wanted.checked) EXPECT_EQ(c->checked, wanted.checked);
@@ -206,7 +207,35 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {.name = "cbLaw",
                   .hint = "Толстосумы платят половину налога.\r\nДругие гильдии платят стандартный налог.",
-                  .checked = false}}),
+                  .checked = false}},
+
+        // What a screen reader hears where the window shows only a picture or
+        // a bare number.
+        ShowCase{"guild_by_name", [] {
+                   auto s = Start();
+                   model::SetCharLevel(s, 79);
+                   model::AdvanceGuild(s);
+                   return s;
+                 },
+                 {.name = "imGuild", .accessibleName = "Гильдия: Другая гильдия"}},
+        ShowCase{"bag_by_name", Start, {.name = "imBag", .accessibleName = "Сумка: Рюкзачубище: 12 мест"}},
+        ShowCase{"resales_counted", [] { return PendantAt(kKristahap, 77, 3); },
+                 {.name = "lbReSell", .accessibleName = "Перепродаж осталось: 3"}},
+        ShowCase{"character_level_with_its_group", [] {
+                   auto s = Start();
+                   model::SetCharLevel(s, 52);
+                   return s;
+                 },
+                 {.name = "lbFG", .accessibleName = "Уровень персонажа 52, ФГ: 50 - 54"}},
+        ShowCase{"rate_in_gold", Start, {.name = "lbCrystPrice", .accessibleName = "Цена кристалла в золоте: 785"}},
+        ShowCase{"blank_band_says_there_is_no_price", Start,
+                 {.name = "lbMaxGold", .accessibleName = "Золото. Нет цены"}},
+        ShowCase{"band_with_its_currency", Start,
+                 {.name = "lbMaxCrys", .accessibleName = "Кристаллы. Максимум: 3"}},
+        ShowCase{"chosen_currency_said", Start, {.name = "imCrys", .accessibleName = "Продажа за кристаллы, выбрано"}},
+        ShowCase{"other_currency_not_chosen", Start, {.name = "imGold", .accessibleName = "Продажа за золото"}},
+        ShowCase{"level_selector_named", Start, {.name = "seLevel", .accessibleName = "Уровень кулона"}},
+        ShowCase{"price_field_named", Start, {.name = "leSellPrice", .accessibleName = "Цена продажи"}}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Describe, NoResalesLeavesTheGoldPictureAndShopPriceShown) {

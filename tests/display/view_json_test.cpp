@@ -35,7 +35,7 @@ TEST(Json, WholeViewHoldsEveryControlOnce) {
     EXPECT_NE(at, std::string::npos) << c.name;
     EXPECT_EQ(json.find(key, at + 1), std::string::npos) << c.name;
   }
-  EXPECT_NE(json.find(R"({"name":"lbMinCrys","text":"Минимум:  1","shown":true,"copy":"1"})"), std::string::npos);
+  EXPECT_NE(json.find(R"({"name":"lbMinCrys","text":"Минимум:  1","accessibleName":"Кристаллы. Минимум:  1","shown":true,"copy":"1"})"), std::string::npos);
 }
 
 TEST(Json, DialogView) {

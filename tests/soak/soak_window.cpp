@@ -174,6 +174,7 @@ QStringList Disagreements(const display::ControlView& c, const QWidget* w) {
       differs("the text", edit->text(), FromUtf8(*c.text));
   }
   if (c.hint) differs("the hint", w->toolTip(), FromUtf8(*c.hint));
+  if (c.accessibleName) differs("the accessible name", w->accessibleName(), FromUtf8(*c.accessibleName));
   if (c.shown) differs("shown", flag(w->isVisible()), flag(*c.shown));
   if (c.enabled) differs("enabled", flag(w->isEnabled()), flag(*c.enabled));
   if (c.checked)
@@ -252,6 +253,7 @@ QString SoakWindow::Check() const {
     for (const display::ControlView& result : open)
       if (waiting && result.name == c.name) {
         c.text = result.text;
+        c.accessibleName = result.accessibleName;
         c.copy = result.copy;
       }
     if (const auto* w = form->findChild<QWidget*>(FromUtf8(c.name)))
