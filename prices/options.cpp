@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "model/catalogue.h"
 #include "model/entry.h"
@@ -32,56 +34,154 @@ std::optional<std::int64_t> CurrencyWord(std::string_view text) {
   return std::nullopt;
 }
 
-struct OptionDef {
-  std::string_view name;
-  Selection Options::*field;
-  ValueRules rules;
-  std::string_view allowed;
+std::string Num(std::int64_t v) { return std::to_string(v); }
+
+std::string FromTo(std::int64_t lo, std::int64_t hi) { return Num(lo) + " to " + Num(hi); }
+
+enum class Kind {
+  Flag,    // takes no value
+  Choice,  // takes one word of a few
+  Values,  // takes values, ranges, comma lists or `all`: one row for each value
 };
+
+// Everything the program knows of one option: how it reads, where its value
+// goes, and what --help and the error lines say of it.
+struct OptionDef {
+  Kind kind = Kind::Flag;
+  std::string_view name = {};
+  std::string_view alias = {};         // a short spelling of the same option
+  std::string operand = {};            // beside the name in --help
+  std::vector<std::string> help = {};  // beside and below the name in --help
+  std::string allowed = {};            // after "allowed: " in an error line
+  bool Options::*flag = nullptr;       // of a Flag
+  Format Options::*choice = nullptr;   // of a Choice, with its words
+  std::vector<std::pair<std::string_view, Format>> words = {};
+  std::string_view notWord = {};       // why a Choice refuses a value
+  Selection Options::*field = nullptr;  // of a Values option, with its rules
+  ValueRules rules = {};
+};
+
+OptionDef Flag(std::string_view name, bool Options::*flag, std::string help,
+               std::string_view alias = {}) {
+  return {.kind = Kind::Flag, .name = name, .alias = alias, .help = {std::move(help)},
+          .allowed = std::string(name) + " alone", .flag = flag};
+}
+
+OptionDef Choice(std::string_view name, Format Options::*choice,
+                 std::vector<std::pair<std::string_view, Format>> words, std::string_view notWord,
+                 std::string help) {
+  std::string operand, allowed;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) {
+      operand += '|';
+      allowed += i + 1 == words.size() ? " or " : ", ";
+    }
+    operand += words[i].first;
+    allowed += words[i].first;
+  }
+  return {.kind = Kind::Choice, .name = name, .operand = operand, .help = {std::move(help)},
+          .allowed = allowed, .choice = choice, .words = std::move(words), .notWord = notWord};
+}
+
+// `items` says what one item may be; the rest of what is allowed follows from
+// the rules.
+OptionDef Values(std::string_view name, std::string operand, Selection Options::*field,
+                 ValueRules rules, std::string items, std::vector<std::string> help) {
+  if (rules.allowRanges) items += ", a range A-B";
+  items += rules.allowAll ? ", a comma list, or all" : ", or a comma list (not all)";
+  return {.kind = Kind::Values, .name = name, .operand = std::move(operand),
+          .help = std::move(help), .allowed = std::move(items), .field = field, .rules = rules};
+}
 
 constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLastPendant = model::kPendantCount - 1;
 
 constexpr std::string_view kNoPendant = "is no pendant's index or name (--list shows the names)";
 constexpr std::string_view kNotZeroOrOne = "is neither an allowed word nor 0 or 1";
 
-const std::array<OptionDef, 10> kOptions{{
-    {"--pendant", &Options::pendant,
-     {.min = 0, .max = model::kPendantCount - 1, .allowAll = true, .allowRanges = true,
-      .word = PendantByName, .notWord = kNoPendant},
-     "an index 0 to 38 or a pendant's name in any case, a range A-B, a comma list, or all"},
-    {"--level", &Options::level, {1, HighestLevel(), true, true},
-     "1 to the pendant's highest level (at most 100), a range A-B, a comma list, or all"},
-    {"--resales", &Options::resales, {0, model::kMaxReSellCount, true, true},
-     "0 to 10, a range A-B, a comma list, or all"},
-    {"--char-level", &Options::charLevel, {model::kMinCharLevel, model::kMaxCharLevel, true, true},
-     "4 to 79, a range A-B, a comma list, or all"},
-    {"--rate", &Options::rate,
-     {.min = model::kMinCrystRate, .max = model::kMaxCrystRate, .allowAll = false,
-      .allowRanges = true, .dropSpaces = true},
-     "a whole number 1 to 9999999 (digit groups may be spaced), a range A-B, or a comma list "
-     "(not all)"},
-    {"--guild", &Options::guild, {0, 2, true, true},
-     "0 to 2 (1 and 2 from char level 20), a range A-B, a comma list, or all"},
-    {"--bag", &Options::bag, {0, 2, true, true}, "0 to 2, a range A-B, a comma list, or all"},
-    {"--law", &Options::law,
-     {.min = 0, .max = 1, .allowAll = true, .allowRanges = false, .word = LawWord,
-      .notWord = kNotZeroOrOne},
-     "on or 1, off or 0, a comma list, or all"},
-    {"--currency", &Options::currency,
-     {.min = 0, .max = 1, .allowAll = true, .allowRanges = false, .word = CurrencyWord,
-      .notWord = kNotZeroOrOne},
-     "crystals or 0, gold or 1, a comma list, or all"},
-    {"--price", &Options::price,
-     {.min = kMin64, .max = kMax64, .allowAll = false, .allowRanges = true, .dropSpaces = true},
-     "a whole number (may be negative; digit groups may be spaced), a range A-B, or a comma "
-     "list (not all)"},
-}};
+// In the order of --help and of the option list of an error line. --help says
+// that rows nest in this order, so the Values options keep the order in which
+// ForEachRow nests them.
+const std::vector<OptionDef>& Table() {
+  using namespace model;
+  static const std::vector<OptionDef> table{
+      Flag("--list", &Options::list,
+           "the " + Num(kPendantCount) + " pendants: index, name and the four price figures"),
+      Values("--pendant", "P", &Options::pendant,
+             {.min = 0, .max = kLastPendant, .allowAll = true, .allowRanges = true,
+              .word = PendantByName, .notWord = kNoPendant},
+             "an index " + FromTo(0, kLastPendant) + " or a pendant's name in any case",
+             {"an index " + FromTo(0, kLastPendant) + " or a name in any case (default all)"}),
+      Values("--level", "L", &Options::level, {1, HighestLevel(), true, true},
+             "1 to the pendant's highest level (at most " + Num(HighestLevel()) + ")",
+             {"1 to the pendant's highest level (default all)"}),
+      Values("--resales", "N", &Options::resales, {0, kMaxReSellCount, true, true},
+             FromTo(0, kMaxReSellCount),
+             {"resales left, " + FromTo(0, kMaxReSellCount) + " (default 10)"}),
+      Values("--char-level", "C", &Options::charLevel, {kMinCharLevel, kMaxCharLevel, true, true},
+             FromTo(kMinCharLevel, kMaxCharLevel),
+             {"character level " + FromTo(kMinCharLevel, kMaxCharLevel) +
+                  " (default 4); sets the farmer",
+              "group and its crystal rate"}),
+      Values("--rate", "R", &Options::rate,
+             {.min = kMinCrystRate, .max = kMaxCrystRate, .allowAll = false, .allowRanges = true,
+              .dropSpaces = true},
+             "a whole number " + FromTo(kMinCrystRate, kMaxCrystRate) +
+                 " (digit groups may be spaced)",
+             {"a typed crystal rate " + FromTo(kMinCrystRate, kMaxCrystRate) + ", replacing the",
+              "group's rate (default: the group's rate); digit",
+              "groups may be spaced, as in \"4 647 758\""}),
+      Values("--guild", "G", &Options::guild, {0, 2, true, true},
+             "0 to 2 (1 and 2 from char level " + Num(kGuildFarmGroup) + ")",
+             {"0 none, 1 another guild, 2 the tax-exempt guild (default 0)"}),
+      Values("--bag", "B", &Options::bag, {0, 2, true, true}, "0 to 2",
+             {"0 twelve places, 1 eight, 2 four (default 0)"}),
+      Values("--law", "on|off|1|0", &Options::law,
+             {.min = 0, .max = 1, .allowAll = true, .allowRanges = false, .word = LawWord,
+              .notWord = kNotZeroOrOne},
+             "on or 1, off or 0", {"the zero-tax law (default on)"}),
+      Values("--currency", "crystals|gold|0|1", &Options::currency,
+             {.min = 0, .max = 1, .allowAll = true, .allowRanges = false, .word = CurrencyWord,
+              .notWord = kNotZeroOrOne},
+             "crystals or 0, gold or 1",
+             {"the currency of the sale (default crystals); level 1 has",
+              "no gold price and always sells in crystals, so there", "`all` gives one row"}),
+      Values("--price", "X", &Options::price,
+             {.min = kMin64, .max = kMax64, .allowAll = false, .allowRanges = true,
+              .dropSpaces = true},
+             "a whole number (may be negative; digit groups may be spaced)",
+             {"a typed sale price, brought into the band and settled",
+              "(default: the sale at the lower bound); digit groups", "may be spaced"}),
+      Choice("--format", &Options::format,
+             {{"csv", Format::Csv}, {"table", Format::Table}, {"json", Format::Json}},
+             "is not a format", "output format (default csv)"),
+      Flag("--help", &Options::help, "this text", "-h"),
+      Flag("--version", &Options::version, "the program's version"),
+  };
+  return table;
+}
 
-constexpr std::string_view kFormatAllowed = "csv, table or json";
-constexpr std::string_view kOptionList =
-    "--list, --pendant, --level, --resales, --char-level, --rate, --guild, --bag, --law, "
-    "--currency, --price, --format, -h or --help, --version";
+// Finds an option by its name or its short spelling.
+const OptionDef* Find(std::string_view typed) {
+  for (const auto& def : Table())
+    if (def.name == typed || (!def.alias.empty() && def.alias == typed)) return &def;
+  return nullptr;
+}
+
+std::size_t IndexOf(const OptionDef& def) {
+  return static_cast<std::size_t>(&def - Table().data());
+}
+
+std::string OptionList() {
+  std::string list;
+  for (const auto& def : Table()) {
+    if (!list.empty()) list += ", ";
+    if (!def.alias.empty()) list += std::string(def.alias) + " or ";
+    list += def.name;
+  }
+  return list;
+}
 
 std::string Problem(std::string_view option, std::string_view value, std::string_view what,
                     std::string_view allowed) {
@@ -102,19 +202,6 @@ std::string Twice(std::string_view option) {
   return "mertsalin-prices: " + std::string(option) + " is given twice; allowed: each option once";
 }
 
-const OptionDef* FindOption(std::string_view name) {
-  for (const auto& def : kOptions)
-    if (def.name == name) return &def;
-  return nullptr;
-}
-
-// The flag a name stands for: -h is --help.
-std::string_view FlagName(std::string_view name) {
-  if (name == "-h") return "--help";
-  if (name == "--help" || name == "--version" || name == "--list") return name;
-  return {};
-}
-
 // The pendants a selection names, each once.
 std::array<bool, model::kPendantCount> ChosenPendants(const Selection& s) {
   std::array<bool, model::kPendantCount> chosen{};
@@ -126,7 +213,8 @@ std::array<bool, model::kPendantCount> ChosenPendants(const Selection& s) {
 
 // Every level named must exist on at least one chosen pendant; with one pendant
 // that is its own highest level.
-bool CheckLevels(const Options& o, std::string_view raw, std::string& error) {
+bool CheckLevels(const Options& o, const OptionDef& level, std::string_view raw,
+                 std::string& error) {
   if (o.level.all) return true;
   const auto chosen = ChosenPendants(o.pendant);
   std::int64_t top = 0;
@@ -139,10 +227,10 @@ bool CheckLevels(const Options& o, std::string_view raw, std::string& error) {
   }
   for (const auto& span : o.level.spans) {
     if (span.hi <= top) continue;
-    std::string what = "is above the highest level " + std::to_string(top);
+    std::string what = "is above the highest level " + Num(top);
     what += count == 1 ? " of " + std::string(model::PendStats[only].PendName)
                        : std::string(" of every chosen pendant");
-    error = Problem("--level", raw, what, "1 to " + std::to_string(top));
+    error = Problem(level.name, raw, what, FromTo(level.rules.min, top));
     return false;
   }
   return true;
@@ -150,175 +238,170 @@ bool CheckLevels(const Options& o, std::string_view raw, std::string& error) {
 
 // A guild named on its own cannot meet a character level named on its own that
 // is below the guild farmer group: the window cannot show that seller.
-bool CheckGuild(const Options& o, std::string_view raw, std::string& error) {
+bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw,
+                std::string& error) {
   for (const auto& g : o.guild.spans) {
     if (!g.named || g.lo == 0) continue;
     for (const auto& c : o.charLevel.spans) {
-      if (!c.named || model::FarmGroupFor(static_cast<std::int32_t>(c.lo)) >= model::kGuildFarmGroup)
-        continue;
-      error = Problem("--guild", raw,
-                      "needs farmer group " + std::to_string(model::kGuildFarmGroup) +
-                          " or more, but char level " + std::to_string(c.lo) + " is in group " +
-                          std::to_string(model::FarmGroupFor(static_cast<std::int32_t>(c.lo))),
-                      "0 below char level 20; 0 to 2 from it");
+      const auto group = model::FarmGroupFor(static_cast<std::int32_t>(c.lo));
+      if (!c.named || group >= model::kGuildFarmGroup) continue;
+      error = Problem(guild.name, raw,
+                      "needs farmer group " + Num(model::kGuildFarmGroup) +
+                          " or more, but char level " + Num(c.lo) + " is in group " + Num(group),
+                      "0 below char level " + Num(model::kGuildFarmGroup) + "; " +
+                          FromTo(guild.rules.min, guild.rules.max) + " from it");
       return false;
     }
   }
   return true;
 }
 
+std::string MakeUsage() {
+  // The help of an option starts in this column, or on the next line when the
+  // option and its operand leave no room.
+  constexpr std::size_t kColumn = 22;
+  const std::string guildLevel = Num(model::kGuildFarmGroup);
+  std::string text =
+      "Usage: mertsalin-prices [OPTION]...\n"
+      "Prints the market's price band, shop price, upgrade price, sales tax and a\n"
+      "settled sale of pendants, one row for each combination of the chosen values.\n"
+      "\n";
+  for (const auto& def : Table()) {
+    std::string label = "  ";
+    if (!def.alias.empty()) label += std::string(def.alias) + ", ";
+    label += def.name;
+    if (!def.operand.empty()) label += " " + def.operand;
+    text += label;
+    if (label.size() + 2 <= kColumn) text.append(kColumn - label.size(), ' ');
+    else text += "\n" + std::string(kColumn, ' ');
+    for (std::size_t i = 0; i < def.help.size(); ++i)
+      text += (i == 0 ? "" : std::string(kColumn, ' ')) + def.help[i] + "\n";
+  }
+  text +=
+      "\n"
+      "Each of --pendant to --price takes one value, a range A-B (A <= B; a reversed\n"
+      "range is an error), a comma list whose items may be ranges (kept in the order\n"
+      "given, repeats included), or `all` (lowest value first: off before on,\n"
+      "crystals before gold); `all` is not allowed for --rate and --price. Pendant\n"
+      "names match whatever the case of their letters; --list shows them. A value\n"
+      "may also be given as --option=value. Rows nest in the order of the options\n"
+      "above, --pendant outermost and --price innermost.\n"
+      "\n"
+      "Errors (one line on standard error, nothing on standard output, exit status 2):\n"
+      "an unknown option, a missing value, a value out of range or not a whole\n"
+      "number, an empty value or item, a malformed or reversed range, a name that is\n"
+      "no pendant, any option given twice, --list with a row option, a level that\n"
+      "no chosen pendant has (with one pendant: above its highest level), and a\n"
+      "guild 1 or 2 named on its own while a char level below " + guildLevel +
+      " is named on its own\n"
+      "(the default char level 4 counts as named). Rows that cannot exist are\n"
+      "skipped instead: with several pendants, a level above one pendant's highest\n"
+      "level; a guild 1 or 2 below char level " + guildLevel +
+      " when either of the two comes from\n"
+      "`all` or a range; and gold at level 1 under --currency all.\n";
+  return text;
+}
+
 }  // namespace
 
 std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string& error) {
+  const auto& table = Table();
   Options o;
-  std::array<std::string_view, kOptions.size()> raw{};
-  std::array<bool, kOptions.size()> seen{};
-  bool formatSeen = false;
-  bool flagSeen[3] = {};
+  std::vector<bool> seen(table.size());
+  std::vector<std::string_view> raw(table.size());
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (!arg.starts_with("--") && arg != "-h") {
-      error = "mertsalin-prices: " + Quoted(arg) + " is not an option; allowed: " +
-              std::string(kOptionList);
+    // A short spelling is an option only on its own, never with "=value".
+    if (!arg.starts_with("--") && !Find(arg)) {
+      error = "mertsalin-prices: " + Quoted(arg) + " is not an option; allowed: " + OptionList();
       return std::nullopt;
     }
     const std::size_t eq = arg.find('=');
-    const std::string_view typedName = arg.substr(0, eq);
+    const std::string_view typed = arg.substr(0, eq);
     const bool inlineValue = eq != std::string_view::npos;
+    const OptionDef* def = Find(typed);
+    if (!def) {
+      error = "mertsalin-prices: " + Quoted(typed) + " is an unknown option; allowed: " +
+              OptionList();
+      return std::nullopt;
+    }
+    const std::size_t k = IndexOf(*def);
 
-    if (const std::string_view name = FlagName(typedName); !name.empty()) {
-      const int which = name == "--help" ? 0 : name == "--version" ? 1 : 2;
+    if (def->kind == Kind::Flag) {
       if (inlineValue) {
-        error = Problem(name, arg.substr(eq + 1), "is a value given to an option that takes none",
-                        std::string(name) + " alone");
+        error = Problem(def->name, arg.substr(eq + 1),
+                        "is a value given to an option that takes none", def->allowed);
         return std::nullopt;
       }
-      if (flagSeen[which]) {
-        error = Twice(name);
+      if (seen[k]) {
+        error = Twice(def->name);
         return std::nullopt;
       }
-      flagSeen[which] = true;
-      (which == 0 ? o.help : which == 1 ? o.version : o.list) = true;
+      seen[k] = true;
+      o.*(def->flag) = true;
       continue;
     }
 
-    const std::string_view name = typedName;
-    const OptionDef* def = FindOption(name);
-    if (!def && name != "--format") {
-      error = "mertsalin-prices: " + Quoted(name) + " is an unknown option; allowed: " +
-              std::string(kOptionList);
-      return std::nullopt;
-    }
-    const std::string_view allowed = def ? def->allowed : kFormatAllowed;
     std::string_view value;
     if (inlineValue) {
       value = arg.substr(eq + 1);
     } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
       value = args[++i];
     } else {
-      error = "mertsalin-prices: " + std::string(name) + ": missing value; allowed: " +
-              std::string(allowed);
+      error = "mertsalin-prices: " + std::string(def->name) + ": missing value; allowed: " +
+              def->allowed;
       return std::nullopt;
     }
+    if (seen[k]) {
+      error = Twice(def->name);
+      return std::nullopt;
+    }
+    seen[k] = true;
+    raw[k] = value;
 
-    if (!def) {
-      if (formatSeen) {
-        error = Twice(name);
+    if (def->kind == Kind::Choice) {
+      const auto word =
+          std::ranges::find_if(def->words, [&](const auto& w) { return w.first == value; });
+      if (word == def->words.end()) {
+        error = Problem(def->name, value, def->notWord, def->allowed);
         return std::nullopt;
       }
-      formatSeen = true;
-      if (value == "csv") o.format = Format::Csv;
-      else if (value == "table") o.format = Format::Table;
-      else if (value == "json") o.format = Format::Json;
-      else {
-        error = Problem(name, value, "is not a format", allowed);
-        return std::nullopt;
-      }
+      o.*(def->choice) = word->second;
       continue;
     }
 
-    const auto index = static_cast<std::size_t>(def - kOptions.data());
-    if (seen[index]) {
-      error = Twice(name);
-      return std::nullopt;
-    }
-    seen[index] = true;
-    raw[index] = value;
     std::string problem;
     auto selection = ParseSelection(value, def->rules, problem);
     if (!selection) {
-      error = Problem(name, value, problem, allowed);
+      error = Problem(def->name, value, problem, def->allowed);
       return std::nullopt;
     }
     o.*(def->field) = std::move(*selection);
   }
 
   if (o.list) {
-    for (std::size_t k = 0; k < kOptions.size(); ++k) {
-      if (!seen[k]) continue;
-      error = Problem("--list", kOptions[k].name, "cannot be combined with it",
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      if (!seen[k] || table[k].kind != Kind::Values) continue;
+      error = Problem("--list", table[k].name, "cannot be combined with it",
                       "--list with --format only");
       return std::nullopt;
     }
   }
-  const auto rawOf = [&](std::string_view name, std::string_view fallback) {
-    const auto k = static_cast<std::size_t>(FindOption(name) - kOptions.data());
-    return seen[k] ? raw[k] : fallback;
+  // The defaults stand for the value when the option was not given.
+  const auto rawOf = [&](const OptionDef& def, std::string_view fallback) {
+    return seen[IndexOf(def)] ? raw[IndexOf(def)] : fallback;
   };
-  if (!CheckLevels(o, rawOf("--level", "all"), error)) return std::nullopt;
-  if (!CheckGuild(o, rawOf("--guild", "0"), error)) return std::nullopt;
+  const OptionDef& level = *Find("--level");
+  const OptionDef& guild = *Find("--guild");
+  if (!CheckLevels(o, level, rawOf(level, "all"), error)) return std::nullopt;
+  if (!CheckGuild(o, guild, rawOf(guild, "0"), error)) return std::nullopt;
   return o;
 }
 
 std::string_view UsageText() {
-  return R"(Usage: mertsalin-prices [OPTION]...
-Prints the market's price band, shop price, upgrade price, sales tax and a
-settled sale of pendants, one row for each combination of the chosen values.
-
-  --list              the 39 pendants: index, name and the four price figures
-  --pendant P         an index 0 to 38 or a name in any case (default all)
-  --level L           1 to the pendant's highest level (default all)
-  --resales N         resales left, 0 to 10 (default 10)
-  --char-level C      character level 4 to 79 (default 4); sets the farmer
-                      group and its crystal rate
-  --rate R            a typed crystal rate 1 to 9999999, replacing the
-                      group's rate (default: the group's rate); digit
-                      groups may be spaced, as in "4 647 758"
-  --guild G           0 none, 1 another guild, 2 the tax-exempt guild (default 0)
-  --bag B             0 twelve places, 1 eight, 2 four (default 0)
-  --law on|off|1|0    the zero-tax law (default on)
-  --currency crystals|gold|0|1
-                      the currency of the sale (default crystals); level 1 has
-                      no gold price and always sells in crystals, so there
-                      `all` gives one row
-  --price X           a typed sale price, brought into the band and settled
-                      (default: the sale at the lower bound); digit groups
-                      may be spaced
-  --format csv|table|json
-                      output format (default csv)
-  -h, --help          this text
-  --version           the program's version
-
-Each of --pendant to --price takes one value, a range A-B (A <= B; a reversed
-range is an error), a comma list whose items may be ranges (kept in the order
-given, repeats included), or `all` (lowest value first: off before on,
-crystals before gold); `all` is not allowed for --rate and --price. Pendant
-names match whatever the case of their letters; --list shows them. A value
-may also be given as --option=value. Rows nest in the order of the options
-above, --pendant outermost and --price innermost.
-
-Errors (one line on standard error, nothing on standard output, exit status 2):
-an unknown option, a missing value, a value out of range or not a whole
-number, an empty value or item, a malformed or reversed range, a name that is
-no pendant, any option given twice, --list with a row option, a level that
-no chosen pendant has (with one pendant: above its highest level), and a
-guild 1 or 2 named on its own while a char level below 20 is named on its own
-(the default char level 4 counts as named). Rows that cannot exist are
-skipped instead: with several pendants, a level above one pendant's highest
-level; a guild 1 or 2 below char level 20 when either of the two comes from
-`all` or a range; and gold at level 1 under --currency all.
-)";
+  static const std::string text = MakeUsage();
+  return text;
 }
 
 }  // namespace prices
