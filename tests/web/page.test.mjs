@@ -3,7 +3,9 @@
 // one-column layout for touch; and nothing leaves the page.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { pageFile, sharedBrowser } from './browser.mjs';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pageFile, repo, sharedBrowser, site } from './browser.mjs';
 import { answer, choosePendant, dismissError, hint, openPage, snapshot, text, typePrice, value }
   from './page_driver.mjs';
 
@@ -183,20 +185,40 @@ describe('sale, copy and link', () => {
     });
   }
 
-  test('copying a placeholder puts an empty text on the clipboard', async () => {
-    await shared.browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.server.url });
-    await withPage(async (page) => {
-      await answer(page, '4');
-      await page.evaluate(() => navigator.clipboard.writeText('before'));
+  // A label that shows no amount offers nothing: the menu opens with its item
+  // disabled, and the clipboard keeps what it held.
+  const NOTHING_TO_COPY = [
+    ['a sale waiting for the calculate button', 'lbIncome', 'Вы получили:            0', async (page) => {
       await page.fill('#leSellPrice', '2');
       await page.dispatchEvent('#leSellPrice', 'keyup');
-      await page.click('#lbIncome', { button: 'right' });
-      await page.click('#MenuItem1');
-      await page.waitForFunction(() => document.getElementById('Status').textContent !== '');
-      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '');
+    }],
+    ['a blank gold band (level 1 has no gold price)', 'lbMinGold', '         ', async () => {}],
+    ['the other blank gold band', 'lbMaxGold', '         ', async () => {}],
+  ];
+  for (const [name, id, shown, prepare] of NOTHING_TO_COPY) {
+    test(`copy from ${name} is disabled and leaves the clipboard as it was`, async () => {
+      await shared.browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: shared.server.url });
+      await withPage(async (page) => {
+        await answer(page, '4');
+        await page.evaluate(() => navigator.clipboard.writeText('before'));
+        await prepare(page);
+        assert.equal(await text(page, id), shown);
+        await page.click(`#${id}`, { button: 'right' });
+        assert.equal(await page.$eval('#pmMin', (el) => el.hidden), false);
+        assert.equal(await page.$eval('#MenuItem1', (el) => el.disabled), true);
+        // A disabled item takes no click: the menu stays, nothing is written.
+        await page.click('#MenuItem1', { force: true });
+        assert.equal(await page.$eval('#pmMin', (el) => el.hidden), false);
+        assert.equal(await text(page, 'Status'), '');
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'before');
+        // A label with an amount offers it again.
+        await page.keyboard.press('Escape');
+        await page.click('#lbMinCrys', { button: 'right' });
+        assert.equal(await page.$eval('#MenuItem1', (el) => el.disabled), false);
+      });
+      await shared.browser.context.clearPermissions();
     });
-    await shared.browser.context.clearPermissions();
-  });
+  }
 
   test('a refused clipboard is reported on the page', () => withPage(async (page) => {
     await answer(page, '4');
@@ -277,6 +299,53 @@ describe('the page itself', () => {
     const loaded = await page.evaluate(() => performance.getEntriesByType('resource')
       .map((e) => e.name).filter((n) => n.includes('/assets/pendants/')));
     assert.deepEqual(loaded.map((n) => n.replace(/.*\/assets\//, '')), ['pendants/00.png']);
+  }));
+
+  // With the last resale the sale goes, each control with its caption and the
+  // hint written under it, and comes back with a resale.
+  test('the sale controls go with the last resale and come back', () => withPage(async (page) => {
+    const SALE = ['cbLaw', 'cbLawCaption', 'cbLawHint', 'lbTax', 'lbTaxHint', 'imCrys', 'lbMinGold', 'lbMaxGold',
+      'lbMinCrys', 'lbMaxCrys', 'cbRestype', 'leSellPriceLabel', 'leSellPrice', 'imCryst_s', 'bCalc', 'bCalcHint',
+      'lbIncome', 'lbSellTax'];
+    const STAYS = ['imGold', 'imGoldHint', 'lbDuckPrice', 'lbGuild', 'imBag', 'lbReSell'];
+    const visible = (ids) => page.evaluate((list) => list.map((id) => {
+      const el = document.getElementById(id);
+      return el.closest('[hidden]') === null;
+    }), ids);
+    await answer(page, '40');
+    for (const [resales, saleShown] of [['0', false], ['3', true]]) {
+      await page.click('#lbReSell');
+      await answer(page, resales);
+      assert.deepEqual(await visible(SALE), SALE.map(() => saleShown), `${resales} resales`);
+      assert.deepEqual(await visible(STAYS), STAYS.map(() => true), `${resales} resales`);
+    }
+  }));
+
+  // The page's own captions are the window's, from the display library through
+  // the build: nothing reads C++ source for them, and the link's host is the
+  // one the web build's CMake holds.
+  test('the fixed captions are the window\'s texts, written by the build', () => withPage(async (page) => {
+    for (const gone of ['web/tools/gen_texts.mjs', 'web/page/web_texts.json', 'ui/texts.h']) {
+      assert.equal(existsSync(join(repo, gone)), false, gone);
+    }
+    const CAPTIONS = [
+      ['Caption', 'Мерцалин 4 (Зурмала Онлайн)'], ['lbLevel', 'Уровень кулона:'],
+      ['bCalc', 'Расcчитать'], ['bMax', 'Max'], ['bChange', 'Сменить кулон'],
+      ['cbLawCaption', 'Закон о нулевом налоге'], ['leSellPriceLabel', 'Цена продажи'],
+      ['MenuItem1', 'Копировать'], ['llBP', 'Другие программы...'],
+      ['InputBoxOk', 'OK'], ['InputBoxCancel', 'Отмена'], ['ErrorBoxOk', 'OK'],
+    ];
+    for (const [id, caption] of CAPTIONS) assert.equal(await text(page, id), caption, id);
+    assert.equal(await page.title(), 'Мерцалин 4 (Зурмала Онлайн)');
+    const items = (id) => page.$eval(`#${id}`, (el) => [...el.options].map((o) => o.text));
+    assert.deepEqual(await items('cbRestype'), ['Продажа за кристаллы', 'Продажа за золото']);
+    const pendants = await items('cbMain');
+    assert.deepEqual([pendants.length, pendants[0], pendants[17], pendants[38]],
+      [39, 'Нубайчик', 'Кристахап', 'Чертирожка']);
+    const cache = readFileSync(join(site, 'cmake', 'CMakeCache.txt'), 'utf8');
+    const host = cache.match(/^MERTSALIN_WIKI_HOST:STRING=(.*)$/m)[1];
+    assert.equal(await page.$eval('#llBP', (a) => a.href), `https://${host}/index.php?title=Programms`);
+    await answer(page, '4');
   }));
 });
 

@@ -1,190 +1,137 @@
-// The page's way into the model: a small C API over the one calculator state.
-// Every rule of the game stays in model/; this file only converts between the
-// page's texts and the model's numbers and reads the state out as JSON.
+// The page's way into the calculator: a small C API over the one calculator
+// state. The model's actions and answers change the state and the display
+// library says what the window shows; this file only passes the page's texts
+// in and hands the descriptions back as JSON, which the page applies as they
+// stand.
+//
+// Every returned text is valid until the next call.
 
 #include <emscripten/emscripten.h>
 
-#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 
+#include "display/dialogs.h"
+#include "display/view.h"
+#include "display/view_json.h"
 #include "model/actions.h"
-#include "model/catalogue.h"
-#include "model/farm_group.h"
-#include "model/numbers.h"
-#include "model/prices.h"
+#include "model/answers.h"
 #include "model/sale.h"
 #include "model/state.h"
-#include "model/tax.h"
 
 namespace {
 
 model::CalcState s;
-std::string out;  // the last text handed to the page; valid until the next call
+std::string out;
 
-void Field(std::string_view name, std::string_view json) {
-  out += out.size() > 1 ? ",\"" : "\"";
-  out += name;
-  out += "\":";
-  out += json;
-}
-
-void Number(std::string_view name, std::int64_t v) { Field(name, model::Decimal(v)); }
-
-// An amount as the labels show it: digit groups separated by spaces.
-void Grouped(std::string_view name, std::int64_t v) {
-  Field(name, '"' + model::AddSep(model::Decimal(v), ' ') + '"');
-}
-
-const char* StateJson(const model::CalcState& st) {
-  out = "{";
-  Number("PendIndex", st.PendIndex);
-  Number("PendLevel", st.PendLevel);
-  Number("ReSellCount", st.ReSellCount);
-  Number("CharLevel", st.CharLevel);
-  Number("FarmGroup", st.FarmGroup);
-  Number("FarmGroupTop", model::FarmGroupTop(st.FarmGroup));
-  Number("GuildKind", st.GuildKind);
-  Number("BagKind", st.BagKind);
-  Number("ZeroTaxLaw", st.ZeroTaxLaw ? 1 : 0);
-  Number("SaleCurrency", st.SaleCurrency);
-  Number("NextUpPrice", st.NextUpPrice);
-  Number("Rate", model::Round(st.CrystRate));
-  Grouped("RateText", model::Round(st.CrystRate));
-  Number("MinCrys", st.MinCrys);
-  Number("MaxCrys", st.MaxCrys);
-  Number("MinGold", st.MinGold);
-  Number("MaxGold", st.MaxGold);
-  Grouped("MinCrysText", st.MinCrys);
-  Grouped("MaxCrysText", st.MaxCrys);
-  Grouped("MinGoldText", st.MinGold);
-  Grouped("MaxGoldText", st.MaxGold);
-  Grouped("DuckPriceText", st.DuckPrice);
-  // The cell of the tax table, by which the page picks its tax caption.
-  if (const auto cell = model::TaxCellOf(st))
-    Field("TaxCell", "[" + model::Decimal(cell->Law) + "," + model::Decimal(cell->Guild) + "," +
-                         model::Decimal(cell->Bag) + "]");
-  Field("SellPrice", '"' + model::Decimal(st.SellPrice) + '"');
-  Grouped("SellTaxText", st.SellTax);
-  Grouped("IncomeText", st.Income);
-  out += "}";
+const char* Hand(std::string text) {
+  out = std::move(text);
   return out.c_str();
+}
+
+const char* Whole() { return Hand(display::ToJson(display::Describe(s))); }
+
+// An action that changed nothing leaves the window as it is.
+const char* WholeIf(bool changed) { return changed ? Whole() : Hand("[]"); }
+
+// The page names a dialog by its number in model::Dialog, and reads an answer's
+// outcome as its number in model::Outcome.
+static_assert(static_cast<int>(model::Dialog::CharLevel) == 0 && static_cast<int>(model::Dialog::PendLevel) == 1 &&
+              static_cast<int>(model::Dialog::ReSellCount) == 2 && static_cast<int>(model::Dialog::CrystRate) == 3);
+static_assert(static_cast<int>(model::Outcome::NotANumber) == 0 && static_cast<int>(model::Outcome::Unchanged) == 1 &&
+              static_cast<int>(model::Outcome::Changed) == 2);
+
+std::optional<model::Dialog> DialogOf(int kind) {
+  if (kind < 0 || kind > static_cast<int>(model::Dialog::CrystRate)) return std::nullopt;
+  return static_cast<model::Dialog>(kind);
 }
 
 }  // namespace
 
 extern "C" {
 
-// The catalogue, once: name, highest level and level-1 price of every row.
-EMSCRIPTEN_KEEPALIVE const char* mw_catalogue() {
-  out = "[";
-  for (const auto& row : model::PendStats) {
-    if (out.size() > 1) out += ',';
-    out += "{\"name\":\"";
-    out += row.PendName;
-    out += "\",\"top\":" + model::Decimal(row.Overlevel) +
-           ",\"basic\":" + model::Decimal(row.BasicPrice) + "}";
-  }
-  out += "]";
-  return out.c_str();
+// --- What the window shows ---------------------------------------------------
+
+// Every control that a refresh writes.
+EMSCRIPTEN_KEEPALIVE const char* mw_view() { return Whole(); }
+
+// The window as built, before the start-up answer; the state stays as it is.
+EMSCRIPTEN_KEEPALIVE const char* mw_design_view() { return Hand(display::ToJson(display::DesignView())); }
+
+// The sale labels while a price is being typed: placeholders when the typed
+// text stands for another price, nothing otherwise.
+EMSCRIPTEN_KEEPALIVE const char* mw_typing(const char* typed) {
+  return Hand(display::ToJson(display::DescribeTyping(s, typed)));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mw_state() { return StateJson(s); }
+// --- The player's actions: each returns the controls to apply ----------------
 
-// What the window shows before the start-up question is answered: the default
-// state once priced, without changing the state itself.
-EMSCRIPTEN_KEEPALIVE const char* mw_design_state() {
-  model::CalcState design;
-  model::RefreshTaxes(design);
-  model::UpdatePrices(design);
-  return StateJson(design);
+// A pendant from the list. An index that names none leaves the state alone and
+// puts the list back on the current pendant.
+EMSCRIPTEN_KEEPALIVE const char* mw_choose_pendant(int index) {
+  if (model::ChoosePendant(s, index)) return Whole();
+  const display::WindowView view = display::Describe(s);
+  const display::ControlView* list = view.Find("cbMain");
+  return Hand(list ? display::ToJson(std::span(list, 1)) : "[]");
 }
 
-EMSCRIPTEN_KEEPALIVE void mw_reset() { s = model::CalcState{}; }
-
-}  // extern "C"
-
-namespace {
-
-// What an action tells the page to do next: show the error box (the answer is
-// no whole number and nothing changed), nothing, or redraw the whole window.
-enum Outcome { kNotANumber = 0, kUnchanged = 1, kRefreshed = 2 };
-
-// A dialog's answer read by `read` and, when it is a whole number, handed to
-// `apply`, which tells whether the window follows.
-template <typename Read, typename Apply>
-int Answer(const char* answer, Read read, Apply apply) {
-  const auto number = read(answer);
-  if (!number) return kNotANumber;
-  return apply(*number) ? kRefreshed : kUnchanged;
+// The level selector's arrows, by one level up (1) or down (-1).
+EMSCRIPTEN_KEEPALIVE const char* mw_step_level(int step) {
+  return WholeIf(model::SetPendLevel(s, s.PendLevel + step));
 }
 
-std::optional<std::int32_t> Int32(const char* text) { return model::StrToInt32(text); }
-std::optional<std::int64_t> Int64(const char* text) { return model::StrToInt64(text); }
-
-}  // namespace
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE int mw_set_char_level(const char* answer) {
-  return Answer(answer, Int32, [](std::int32_t level) { return model::SetCharLevel(s, level), true; });
-}
-
-EMSCRIPTEN_KEEPALIVE int mw_set_pend_level(const char* answer) {
-  return Answer(answer, Int32, [](std::int32_t level) { return model::SetPendLevel(s, level); });
-}
-
-// The level selector's arrows.
-EMSCRIPTEN_KEEPALIVE int mw_step_level(int level) {
-  return model::SetPendLevel(s, level) ? kRefreshed : kUnchanged;
-}
-
-EMSCRIPTEN_KEEPALIVE int mw_set_max_level() {
+EMSCRIPTEN_KEEPALIVE const char* mw_max_level() {
   model::SetMaxLevel(s);
-  return kRefreshed;
+  return Whole();
 }
 
-EMSCRIPTEN_KEEPALIVE int mw_set_resales(const char* answer) {
-  return Answer(answer, Int32, [](std::int32_t count) { return model::SetReSellCount(s, count), true; });
-}
-
-// The answer with its digit-group spaces already removed.
-EMSCRIPTEN_KEEPALIVE int mw_set_cryst_rate(const char* answer) {
-  return Answer(answer, Int64, [](std::int64_t rate) { return model::SetCrystRate(s, rate), true; });
-}
-
-EMSCRIPTEN_KEEPALIVE int mw_choose_pendant(int index) {
-  return model::ChoosePendant(s, index) ? kRefreshed : kUnchanged;
-}
-
-EMSCRIPTEN_KEEPALIVE int mw_advance_guild() {
+EMSCRIPTEN_KEEPALIVE const char* mw_advance_guild() {
   model::AdvanceGuild(s);
-  return kRefreshed;
+  return Whole();
 }
 
-EMSCRIPTEN_KEEPALIVE int mw_advance_bag() {
+EMSCRIPTEN_KEEPALIVE const char* mw_advance_bag() {
   model::AdvanceBag(s);
-  return kRefreshed;
+  return Whole();
 }
 
-EMSCRIPTEN_KEEPALIVE int mw_set_zero_tax_law(int inForce) {
+EMSCRIPTEN_KEEPALIVE const char* mw_set_law(int inForce) {
   model::SetZeroTaxLaw(s, inForce != 0);
-  return kRefreshed;
+  return Whole();
 }
 
 // 0 crystals, 1 gold.
-EMSCRIPTEN_KEEPALIVE int mw_choose_currency(int currency) {
+EMSCRIPTEN_KEEPALIVE const char* mw_choose_currency(int currency) {
   model::ChooseCurrency(s, currency == 1 ? 1 : 0);
-  return kRefreshed;
+  return Whole();
 }
 
-EMSCRIPTEN_KEEPALIVE void mw_settle_typed_price(const char* text) {
-  model::SettleTypedPrice(s, text);
+// The calculate button: only the sale changes.
+EMSCRIPTEN_KEEPALIVE const char* mw_settle(const char* typed) {
+  model::SettleTypedPrice(s, typed);
+  return Hand(display::ToJson(display::DescribeSale(s)));
 }
 
-// Whether a price being typed stands for another price than the settled one.
-EMSCRIPTEN_KEEPALIVE int mw_typed_price_differs(const char* text) {
-  return model::TypedPrice(s, text) != s.SellPrice;
+// --- Number dialogs ------------------------------------------------------------
+
+// The dialog's caption, prompt and default answer; null for no such dialog.
+EMSCRIPTEN_KEEPALIVE const char* mw_dialog(int kind) {
+  const auto d = DialogOf(kind);
+  return Hand(d ? display::ToJson(display::DescribeDialog(s, *d)) : "null");
 }
+
+// The answer as typed (or the default answer, for Cancel): a model::Outcome.
+// After Changed the page applies mw_view(); after NotANumber it shows
+// mw_bad_number's text.
+EMSCRIPTEN_KEEPALIVE int mw_answer(int kind, const char* typed) {
+  const auto d = DialogOf(kind);
+  return static_cast<int>(d ? model::Answer(s, *d, typed) : model::Outcome::NotANumber);
 }
+
+EMSCRIPTEN_KEEPALIVE const char* mw_bad_number(int kind, const char* typed) {
+  const auto d = DialogOf(kind);
+  return Hand(d ? display::BadNumberText(*d, typed) : std::string());
+}
+
+}  // extern "C"

@@ -1,17 +1,22 @@
-// The calculator's window as a page. Every figure comes from the model in
-// WebAssembly (mertsalin.js); this script only turns clicks into the model's
-// player actions and writes the state it reads back into the controls. Texts
-// come from texts.js, generated from the desktop window's list; user text
-// reaches the page only through textContent and value.
+// The calculator's window as a page. What the window shows comes from the
+// WebAssembly module (mertsalin.js) as a list of controls, each with the
+// fields to write; this script only applies them, turns clicks into the
+// module's actions and does the page's own layout. Fixed captions come from
+// texts.js, which the build writes from the window's texts. User text reaches
+// the page only through textContent and value.
 (() => {
   'use strict';
 
   const T = globalThis.MertsalinTexts;
   const $ = (id) => document.getElementById(id);
 
-  // What an action tells the page to do next (the binding's Outcome).
+  // The number dialogs and what an answer did, by their numbers in the module.
+  const CHAR_LEVEL = 0;
+  const PEND_LEVEL = 1;
+  const RESELL_COUNT = 2;
+  const CRYST_RATE = 3;
   const NOT_A_NUMBER = 0;
-  const REFRESHED = 2;
+  const CHANGED = 2;
 
   // The desktop edits' limits: a dialog's field, and the price field, which
   // holds any price with its group spaces. Both keep every text well inside the
@@ -21,151 +26,99 @@
 
   const narrow = matchMedia('(max-width: 633.98px)');
 
-  let model;      // the WebAssembly module
-  let catalogue;  // [{name, top, basic}], row i is item i of cbMain
-  let st;         // the state as last read from the model
+  let model;  // the WebAssembly module
 
-  // --- The model --------------------------------------------------------------
+  // --- The module -----------------------------------------------------------------
 
-  function readJson(fn) {
-    return JSON.parse(model.UTF8ToString(model[fn]()));
-  }
-
-  // Calls an action that takes a text: the text is copied into the model's heap
-  // for the call only.
-  function withText(fn, text, ...rest) {
-    const size = model.lengthBytesUTF8(text) + 1;
-    const ptr = model._malloc(size);
-    if (!ptr) return NOT_A_NUMBER;
+  // Calls a function of the module with the given arguments, a text copied into
+  // the module's heap for the call only.
+  function call(fn, ...args) {
+    const held = [];
     try {
-      model.stringToUTF8(text, ptr, size);
-      return model[fn](ptr, ...rest);
+      const passed = args.map((arg) => {
+        if (typeof arg !== 'string') return arg;
+        const size = model.lengthBytesUTF8(arg) + 1;
+        const ptr = model._malloc(size);
+        if (!ptr) throw new Error('out of memory');
+        held.push(ptr);
+        model.stringToUTF8(arg, ptr, size);
+        return ptr;
+      });
+      return model[fn](...passed);
     } finally {
-      model._free(ptr);
+      for (const ptr of held) model._free(ptr);
     }
   }
 
-  function act(outcome) {
-    if (outcome === REFRESHED) refresh();
-    return outcome;
-  }
+  const text = (fn, ...args) => model.UTF8ToString(call(fn, ...args));
+  const json = (fn, ...args) => JSON.parse(text(fn, ...args));
+
+  // An action of the player: the module answers with the controls to write.
+  const act = (fn, ...args) => apply(json(fn, ...args));
 
   // --- Writing the controls -------------------------------------------------------
 
-  const hints = new Map();
+  const FIELDS = 'input, select, textarea, button';
+  const hints = new Map();   // control name -> its hint
+  const copies = new Map();  // price label name -> the amount it offers, or null
 
-  function setText(id, text) {
-    const el = $(id);
-    if (el.textContent !== text) el.textContent = text;
-  }
+  // Where a control's visibility and balloon live: a check box sits inside the
+  // label that holds its caption, and goes with it.
+  const boxOf = (el) => (el.parentElement?.tagName === 'LABEL' ? el.parentElement : el);
 
-  function setHint(id, text) {
-    hints.set(id, text);
-    const companion = $(`${id}Hint`);
-    if (companion) companion.textContent = text;
-  }
+  // The field that holds a control's value: the control itself, or the one field
+  // inside a control made of several parts (the level selector).
+  const fieldOf = (el) => (el.matches(FIELDS) ? el : el.querySelector('input, select, textarea'));
 
-  function setPicture(id, path) {
-    const el = $(id);
-    const src = `assets/${path}`;
+  function setPicture(el, name) {
+    const src = `assets/${name}.png`;
     if (el.getAttribute('src') === src) return;
     el.loading = 'lazy';
-    const dense = T.pictures2x && T.pictures2x.includes(path);
-    if (dense) el.srcset = `${src} 1x, assets/${path.replace(/\.png$/, '@2x.png')} 2x`;
+    if (T.pictures2x.includes(name)) el.srcset = `${src} 1x, assets/${name}@2x.png 2x`;
     else el.removeAttribute('srcset');
     el.src = src;
   }
 
-  const two = (n) => String(n).padStart(2, '0');
-
-  function pendTitle() {
-    return catalogue[st.PendIndex].name + T.kLevelOpen + st.PendLevel + T.kResalesOpen + st.ReSellCount;
-  }
-
-  const SALE_CONTROLS = ['imCrys', 'lbMinGold', 'lbMaxGold', 'lbMinCrys', 'lbMaxCrys', 'lbTax', 'cbLawBox',
-    'lbIncome', 'lbSellTax', 'bCalc', 'leSellPrice', 'leSellPriceLabel', 'cbRestype'];
-
-  function showSale() {
-    setText('lbSellTax', T.kSellTaxPrefix + st.SellTaxText);
-    setText('lbIncome', T.kIncomePrefix + st.IncomeText);
-  }
-
-  // The whole window from the state: the one refresh after every action.
-  function render() {
-    const row = catalogue[st.PendIndex];
-
-    // Pendant, level and resales.
-    setText('lbPendName', pendTitle());
-    setPicture('imPend', `pendants/${two(st.PendIndex)}.png`);
-    setText('lbReSell', String(st.ReSellCount));
-    const field = $('seLevelField');
-    field.value = String(st.PendLevel);
-    const single = row.top === 1;
-    field.disabled = single;
-    $('seLevelUp').disabled = single;
-    $('seLevelDown').disabled = single;
-    setText('lbMaxLevel', String(row.top));
-    $('cbMain').selectedIndex = st.PendIndex;
-    if (st.NextUpPrice === -1) setHint('imPend', T.kShopHintPrefix + row.basic + T.kHintSuffix);
-    else if (st.NextUpPrice === 0) setHint('imPend', '');
-    else setHint('imPend', T.kUpgradeHintPrefix + st.NextUpPrice + T.kHintSuffix);
-
-    // Seller: farmer group, guild, bag, law, tax.
-    setText('lbFG', T.kFarmGroupPrefix + st.FarmGroup + T.kFarmGroupDash + st.FarmGroupTop);
-    setPicture('imGuild', `guilds/${st.GuildKind}.png`);
-    setText('lbGuild', T.kGuilds[st.GuildKind]);
-    setHint('imGuild', T.kGuilds[st.GuildKind]);
-    setPicture('imBag', `bags/${st.BagKind}.png`);
-    setHint('imBag', T.kBags[st.BagKind]);
-    $('cbLaw').checked = st.ZeroTaxLaw === 1;
-    setHint('cbLawBox', st.ZeroTaxLaw ? T.kLawOnHint : T.kLawOffHint);
-    if (st.TaxCell) {
-      const [law, guild, bag] = st.TaxCell;
-      setText('lbTax', T.kTaxCaptions[law][guild][bag]);
+  // Every field a control has is written as it stands; a field it lacks leaves
+  // that side of the control as it is.
+  function apply(controls) {
+    for (const c of controls) {
+      const el = $(c.name);
+      if (c.text !== undefined) {
+        if (el.matches('input, textarea')) el.value = c.text;
+        else if (el.textContent !== c.text) el.textContent = c.text;
+      }
+      if (c.hint !== undefined) setHint(el, c.name, c.hint);
+      if (c.shown !== undefined) boxOf(el).hidden = !c.shown;
+      if (c.enabled !== undefined) {
+        for (const field of el.matches(FIELDS) ? [el] : el.querySelectorAll(FIELDS)) field.disabled = !c.enabled;
+      }
+      if (c.checked !== undefined) el.checked = c.checked;
+      if (c.value !== undefined) {
+        const field = fieldOf(el);
+        if (field.tagName === 'SELECT') field.selectedIndex = c.value;
+        else field.value = String(c.value);
+      }
+      if (c.maximum !== undefined) fieldOf(el).max = String(c.maximum);
+      if (c.picture !== undefined) setPicture(el, c.picture);
+      if (c.copy !== undefined) offerCopy(el, c.name, c.copy);
     }
+    // A hint written under a control goes with it.
+    for (const name of hints.keys()) $(`${name}Hint`).hidden = boxOf($(name)).hidden;
+    placeRateIcon();
+  }
 
-    // The sale controls go with the last resale.
-    const sellable = st.ReSellCount !== 0;
-    for (const id of SALE_CONTROLS) $(id).hidden = !sellable;
-
-    // Crystal rate, with the gold picture one pixel right of the number.
-    setText('lbCrystPrice', T.kRatePrefix + st.RateText);
+  // The gold picture stands one pixel right of the crystal rate, however wide
+  // the rate is.
+  function placeRateIcon() {
     const rate = $('lbCrystPrice');
     $('imG').style.left = narrow.matches ? '' : `${rate.offsetLeft + rate.offsetWidth + 1}px`;
-
-    // Bands and the shop price.
-    const band = (prefix, value, text) => (value === -1 ? T.kNoPrice : prefix + text);
-    setText('lbMinGold', band(T.kMinPrefix, st.MinGold, st.MinGoldText));
-    setText('lbMaxGold', band(T.kMaxPrefix, st.MaxGold, st.MaxGoldText));
-    setText('lbMinCrys', band(T.kMinPrefix, st.MinCrys, st.MinCrysText));
-    setText('lbMaxCrys', band(T.kMaxPrefix, st.MaxCrys, st.MaxCrysText));
-    setText('lbDuckPrice', T.kDuckPrefix + st.DuckPriceText);
-
-    // The sale, restarted at the lower bound of its currency.
-    const cb = $('cbRestype');
-    cb.disabled = st.MinGold === -1;
-    cb.selectedIndex = st.SaleCurrency;
-    $('leSellPrice').value = st.SellPrice;
-    $('imCryst_s').hidden = !sellable || st.SaleCurrency !== 0;
-    $('imGold_S').hidden = !sellable || st.SaleCurrency !== 1;
-    showSale();
-
-    // A hint written under a control goes with it.
-    for (const id of hints.keys()) {
-      const companion = $(`${id}Hint`);
-      if (companion) companion.hidden = $(id).hidden;
-    }
-  }
-
-  function refresh() {
-    st = readJson('_mw_state');
-    render();
   }
 
   // --- Dialogs --------------------------------------------------------------------
 
   // The input box: OK gives the field's text, Cancel or Escape the default.
-  function inputBox(caption, prompt, defaultAnswer) {
+  function inputBox({ caption, prompt, defaultAnswer }) {
     const box = $('InputBox');
     const edit = $('InputBoxEdit');
     $('InputBoxCaption').textContent = caption;
@@ -193,44 +146,33 @@
 
   let asking = false;
 
-  // One number dialog: ask, hand the answer to the model's action, and show the
-  // error box when the answer is not a whole number (then nothing changes).
-  async function askNumber(caption, prompt, defaultAnswer, action, removeSpaces = false) {
+  // One number dialog: its texts from the module, the answer to the module, and
+  // the error box when the answer is no whole number (then nothing changes).
+  async function askNumber(kind) {
     if (asking) return;
     asking = true;
     // The window takes no input until the answer has been applied.
     $('Form1').setAttribute('aria-busy', 'true');
     try {
-      let answer = await inputBox(caption, prompt, defaultAnswer);
-      if (removeSpaces) answer = answer.replaceAll(' ', '');
-      if (act(withText(action, answer)) === NOT_A_NUMBER) await errorBox(`${T.kBadNumber}"${answer}"`);
+      const answer = await inputBox(json('_mw_dialog', kind));
+      const outcome = call('_mw_answer', kind, answer);
+      if (outcome === CHANGED) apply(json('_mw_view'));
+      else if (outcome === NOT_A_NUMBER) await errorBox(text('_mw_bad_number', kind, answer));
     } finally {
       asking = false;
       $('Form1').removeAttribute('aria-busy');
     }
   }
 
-  const SetFGData = () => askNumber(T.kCharLevelCaption, T.kCharLevelPrompt, String(st.CharLevel),
-    '_mw_set_char_level');
-
+  // The level field opens its dialog only while the selector takes input.
   function seLevelClick() {
-    if ($('seLevelField').disabled) return;
-    askNumber(T.kPendLevelCaption, T.kPendLevelPrompt + catalogue[st.PendIndex].top, String(st.PendLevel),
-      '_mw_set_pend_level');
+    if (!$('seLevelField').disabled) askNumber(PEND_LEVEL);
   }
-
-  const lbReSellClick = () => askNumber(T.kReSellCaption, T.kReSellPrompt, String(st.ReSellCount),
-    '_mw_set_resales');
-
-  // A rate copied with its digit-group spaces is taken as it is.
-  const lbCrystPriceDblClick = () => askNumber(T.kRateCaption, T.kRatePrompt, String(st.Rate),
-    '_mw_set_cryst_rate', true);
 
   // --- Pendant list ---------------------------------------------------------------
 
   function lbPendNameClick() {
     const list = $('cbMain');
-    list.selectedIndex = st.PendIndex;
     list.hidden = false;
     list.focus();
     try {
@@ -244,37 +186,25 @@
     const list = $('cbMain');
     if (list.hidden) return;
     list.hidden = true;
-    act(model._mw_choose_pendant(list.selectedIndex));
+    act('_mw_choose_pendant', list.selectedIndex);
   }
 
   // --- Sale -----------------------------------------------------------------------
 
-  function leSellPriceKeyUp() {
-    if (withText('_mw_typed_price_differs', $('leSellPrice').value)) {
-      setText('lbIncome', T.kIncomePlaceholder);
-      setText('lbSellTax', T.kSellTaxPlaceholder);
-    }
-  }
-
-  function bCalcClick() {
-    const edit = $('leSellPrice');
-    edit.value = edit.value.replaceAll(' ', '');
-    withText('_mw_settle_typed_price', edit.value);
-    st = readJson('_mw_state');
-    edit.value = st.SellPrice;
-    showSale();
-  }
+  const bCalcClick = () => act('_mw_settle', $('leSellPrice').value);
 
   // --- Copy -----------------------------------------------------------------------
 
   let pmMinComponent = null;
 
-  function openCopyMenu(label, x, y) {
-    pmMinComponent = label;
+  function openCopyMenu(name, x, y) {
+    pmMinComponent = name;
     const menu = $('pmMin');
     const form = $('Form1').getBoundingClientRect();
     menu.style.left = `${Math.min(x - form.left, form.width - 130)}px`;
     menu.style.top = `${Math.min(y - form.top, form.height - 30)}px`;
+    // A label that shows no amount has nothing to copy.
+    $('MenuItem1').disabled = copies.get(name) === null;
     menu.hidden = false;
     $('MenuItem1').focus();
   }
@@ -283,19 +213,31 @@
     $('pmMin').hidden = true;
   }
 
-  // The fourth character tells the prefix apart: "Вы получили", "Вы заплатили",
-  // or a band label; what follows the prefix goes to the clipboard.
+  // A label that offers an amount gets the copy menu the first time it does.
+  function offerCopy(el, name, amount) {
+    if (!copies.has(name)) {
+      el.addEventListener('contextmenu', (e) => {
+        e.preventDefault();
+        openCopyMenu(name, e.clientX, e.clientY);
+      });
+      // On a narrow touch screen a tap opens the menu too.
+      el.addEventListener('click', (e) => {
+        if (narrow.matches) openCopyMenu(name, e.clientX, e.clientY);
+      });
+    }
+    copies.set(name, amount);
+  }
+
+  // The amount as the label groups it, so that it pastes back as shown; a label
+  // that shows none leaves the clipboard as it was.
   async function MenuItem1Click() {
     closeCopyMenu();
-    if (!pmMinComponent) return;
-    const caption = pmMinComponent.textContent;
-    const key = caption.length >= 4 ? caption[3] : '';
-    const prefix = key === 'п' ? 25 : key === 'з' ? 21 : 10;
-    const text = caption.length > prefix ? caption.slice(prefix) : '';
+    const amount = copies.get(pmMinComponent);
+    if (amount == null) return;
     try {
       if (!navigator.clipboard) throw new Error('no clipboard');
-      await navigator.clipboard.writeText(text);
-      report(T.kCopied + text);
+      await navigator.clipboard.writeText(amount);
+      report(T.kCopied + amount);
     } catch {
       report(T.kCopyRefused);
     }
@@ -320,72 +262,73 @@
 
   // Balloon hints for a mouse: shown after 650 ms, gone after 1800 ms. Touch
   // screens get the same texts written under the controls instead.
-  function watchHint(id) {
-    const el = $(id);
+  function setHint(el, name, hint) {
+    if (!hints.has(name)) watchHint(el, name);
+    hints.set(name, hint);
+    $(`${name}Hint`).textContent = hint;
+  }
+
+  function watchHint(el, name) {
+    const box = boxOf(el);
     const companion = document.createElement('span');
     companion.className = 'hint';
-    companion.id = `${id}Hint`;
-    companion.textContent = hints.get(id) ?? '';
+    companion.id = `${name}Hint`;
     // The crystal rate reads as one row: its hint goes under the whole row.
     const rateRow = el.closest('.rate');
     if (rateRow) rateRow.append(companion);
-    else (el.closest('.picture-box') ?? el).after(companion);
-    el.addEventListener('pointerenter', (e) => {
+    else (el.closest('.picture-box') ?? box).after(companion);
+    box.addEventListener('pointerenter', (e) => {
       if (e.pointerType !== 'mouse') return;
       hideHint();
       hintTimer = setTimeout(() => {
-        const text = hints.get(id);
-        if (!text || narrow.matches) return;
+        const hint = hints.get(name);
+        if (!hint || narrow.matches) return;
         const balloon = $('bhMain');
         const form = $('Form1').getBoundingClientRect();
-        const box = el.getBoundingClientRect();
-        balloon.textContent = text;
-        balloon.style.left = `${Math.min(box.left - form.left + 8, form.width - 200)}px`;
-        balloon.style.top = `${box.bottom - form.top + 2}px`;
+        const where = box.getBoundingClientRect();
+        balloon.textContent = hint;
+        balloon.style.left = `${Math.min(where.left - form.left + 8, form.width - 200)}px`;
+        balloon.style.top = `${where.bottom - form.top + 2}px`;
         balloon.hidden = false;
         hintTimer = setTimeout(hideHint, 1800);
       }, 650);
     });
-    el.addEventListener('pointerleave', hideHint);
+    box.addEventListener('pointerleave', hideHint);
   }
 
   // --- Wiring ---------------------------------------------------------------------
 
   function fill(id, items) {
     const list = $(id);
-    for (const text of items) list.add(new Option(text));
+    for (const item of items) list.add(new Option(item));
   }
 
-  function designTexts() {
+  // The captions and pictures that no refresh changes, as the window is built.
+  function design() {
     document.title = T.kTitle;
-    setText('Caption', T.kTitle);
-    setText('lbLevel', T.kLevelCaption);
-    setText('bCalc', T.kCalc);
-    setText('bMax', T.kMax);
-    setText('bChange', T.kChange);
-    setText('cbLawCaption', T.kLaw);
-    setText('leSellPriceLabel', T.kSellPriceCaption);
-    setText('MenuItem1', T.kCopy);
-    setText('llBP', T.kLinkText);
-    setText('InputBoxOk', T.kOk);
-    setText('InputBoxCancel', T.kCancel);
-    setText('ErrorBoxOk', T.kOk);
-    $('llBP').href = `https://${T.wikiHost}${T.kLinkPath}`;
-    fill('cbMain', catalogue.map((row) => row.name));
-    fill('cbRestype', [T.kSellForCrystals, T.kSellForGold]);
-    setPicture('imGold', 'coins/gold.png');
-    setPicture('imCrys', 'coins/crystal.png');
-    setPicture('imCryst_s', 'icons/crystal_s.png');
-    setPicture('imGold_S', 'icons/gold_s.png');
-    setPicture('imC', 'icons/crystal_s.png');
-    setPicture('imG', 'icons/gold_s.png');
-    const fixed = {
-      lbPendName: T.kPendNameHint, lbTax: T.kTaxHint, imGold: T.kGoldHint, imCrys: T.kCrysHint,
-      imCryst_s: T.kToGoldHint, imGold_S: T.kToCrystalsHint, lbReSell: T.kReSellHint,
-      lbFG: T.kFarmGroupHint, lbCrystPrice: T.kRateHint, imG: T.kRateHint, bCalc: T.kCalcHint,
-      bMax: T.kMaxHint,
-    };
-    for (const [id, text] of Object.entries(fixed)) setHint(id, text);
+    apply([
+      { name: 'Caption', text: T.kTitle },
+      { name: 'lbLevel', text: T.kLevelCaption },
+      { name: 'bCalc', text: T.kCalc },
+      { name: 'bMax', text: T.kMax },
+      { name: 'bChange', text: T.kChange },
+      { name: 'cbLawCaption', text: T.kLaw },
+      { name: 'leSellPriceLabel', text: T.kSellPriceCaption },
+      { name: 'MenuItem1', text: T.kCopy },
+      { name: 'llBP', text: T.kLinkText },
+      { name: 'InputBoxOk', text: T.kOk },
+      { name: 'InputBoxCancel', text: T.kCancel },
+      { name: 'ErrorBoxOk', text: T.kOk },
+      { name: 'imGold', picture: 'coins/gold' },
+      { name: 'imCrys', picture: 'coins/crystal' },
+      { name: 'imCryst_s', picture: 'icons/crystal_s' },
+      { name: 'imGold_S', picture: 'icons/gold_s' },
+      { name: 'imC', picture: 'icons/crystal_s' },
+      { name: 'imG', picture: 'icons/gold_s' },
+    ]);
+    $('llBP').href = T.kLink;
+    fill('cbMain', T.kPendants);
+    fill('cbRestype', T.kCurrencies);
   }
 
   function on(id, type, handler) {
@@ -412,30 +355,29 @@
       }
     });
     on('seLevelField', 'click', seLevelClick);
-    on('seLevelUp', 'click', () => act(model._mw_step_level(st.PendLevel + 1)));
-    on('seLevelDown', 'click', () => act(model._mw_step_level(st.PendLevel - 1)));
+    on('seLevelUp', 'click', () => act('_mw_step_level', 1));
+    on('seLevelDown', 'click', () => act('_mw_step_level', -1));
     on('bMax', 'click', () => {
-      if (!$('seLevelField').disabled) act(model._mw_set_max_level());
+      if (!$('seLevelField').disabled) act('_mw_max_level');
     });
-    onClick('lbReSell', lbReSellClick);
-    onClick('lbFG', SetFGData);
-    on('lbCrystPrice', 'dblclick', lbCrystPriceDblClick);
+    onClick('lbReSell', () => askNumber(RESELL_COUNT));
+    onClick('lbFG', () => askNumber(CHAR_LEVEL));
+    on('lbCrystPrice', 'dblclick', () => askNumber(CRYST_RATE));
     // A finger has no double click: one tap asks for the rate.
     on('lbCrystPrice', 'click', (e) => {
-      if (e.pointerType === 'touch' || e.pointerType === 'pen') lbCrystPriceDblClick();
+      if (e.pointerType === 'touch' || e.pointerType === 'pen') askNumber(CRYST_RATE);
     });
-    for (const id of ['imGuild', 'lbGuild']) onClick(id, () => act(model._mw_advance_guild()));
-    onClick('imBag', () => act(model._mw_advance_bag()));
-    on('cbLaw', 'change', () => act(model._mw_set_zero_tax_law($('cbLaw').checked ? 1 : 0)));
-    // The large pictures choose a currency; the small one beside the edit
-    // switches to the other.
-    onClick('imCrys', () => act(model._mw_choose_currency(0)));
-    onClick('imGold', () => act(model._mw_choose_currency(1)));
-    for (const id of ['imCryst_s', 'imGold_S']) {
-      onClick(id, () => act(model._mw_choose_currency(st.SaleCurrency === 1 ? 0 : 1)));
-    }
+    for (const id of ['imGuild', 'lbGuild']) onClick(id, () => act('_mw_advance_guild'));
+    onClick('imBag', () => act('_mw_advance_bag'));
+    on('cbLaw', 'change', () => act('_mw_set_law', $('cbLaw').checked ? 1 : 0));
+    // The large pictures choose a currency; the small one beside the edit,
+    // shown for the chosen one, switches to the other.
+    onClick('imCrys', () => act('_mw_choose_currency', 0));
+    onClick('imGold', () => act('_mw_choose_currency', 1));
+    onClick('imCryst_s', () => act('_mw_choose_currency', 1));
+    onClick('imGold_S', () => act('_mw_choose_currency', 0));
     on('cbRestype', 'change', () => {
-      act(model._mw_choose_currency($('cbRestype').selectedIndex === 1 ? 1 : 0));
+      act('_mw_choose_currency', $('cbRestype').selectedIndex === 1 ? 1 : 0);
       $('leSellPrice').focus();
     });
 
@@ -446,7 +388,7 @@
     edit.addEventListener('beforeinput', (e) => {
       if (e.inputType === 'insertText' && e.data && /\D/.test(e.data)) e.preventDefault();
     });
-    edit.addEventListener('keyup', leSellPriceKeyUp);
+    edit.addEventListener('keyup', () => act('_mw_typing', edit.value));
     // The whole price is selected on entry, ready to be typed over.
     edit.addEventListener('focus', () => edit.select());
     on('bCalc', 'click', bCalcClick);
@@ -459,16 +401,6 @@
       bCalcClick();
     });
 
-    for (const id of ['lbMinGold', 'lbMaxGold', 'lbMinCrys', 'lbMaxCrys', 'lbSellTax', 'lbIncome']) {
-      on(id, 'contextmenu', (e) => {
-        e.preventDefault();
-        openCopyMenu($(id), e.clientX, e.clientY);
-      });
-      // On a narrow touch screen a tap opens the menu too.
-      on(id, 'click', (e) => {
-        if (narrow.matches) openCopyMenu($(id), e.clientX, e.clientY);
-      });
-    }
     on('MenuItem1', 'click', MenuItem1Click);
     document.addEventListener('pointerdown', (e) => {
       if (!$('pmMin').hidden && !e.target.closest('#pmMin')) closeCopyMenu();
@@ -476,27 +408,18 @@
     document.addEventListener('keydown', (e) => {
       if (e.key === 'Escape') closeCopyMenu();
     });
-
-    for (const id of ['imPend', 'lbPendName', 'lbTax', 'imGuild', 'imBag', 'imGold', 'imCrys', 'imCryst_s',
-      'imGold_S', 'lbReSell', 'lbFG', 'lbCrystPrice', 'imG', 'bCalc', 'cbLawBox', 'bMax']) {
-      watchHint(id);
-    }
-    narrow.addEventListener('change', render);
+    narrow.addEventListener('change', placeRateIcon);
   }
 
   // --- Start ----------------------------------------------------------------------
 
   async function start() {
     model = await createMertsalinModel();
-    catalogue = readJson('_mw_catalogue');
-    designTexts();
+    design();
     wire();
-    // The window's design-time texts: the default state once priced. They stay
-    // if the start-up answer is not a number.
-    st = readJson('_mw_design_state');
-    render();
-    st = readJson('_mw_state');
-    const asked = SetFGData();
+    // The window as built stays if the start-up answer is not a number.
+    apply(json('_mw_design_view'));
+    const asked = askNumber(CHAR_LEVEL);
     performance.mark('mertsalin-interactive');
     document.documentElement.dataset.ready = 'true';
     await asked;

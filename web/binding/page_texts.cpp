@@ -1,0 +1,103 @@
+// Writes the page's texts.js from the texts the window shows, so that the page
+// and the window say the same without anyone reading C++ source. Run by the
+// build (under node) with the path to write; the build's settings come in
+// through page_settings.h.
+//
+// Only the texts that the page sets itself are here: the captions of its fixed
+// controls and dialog buttons, the items of its two lists and what it reports.
+// Everything a refresh or a dialog writes comes from the binding.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/texts.h"
+#include "display/view_json.h"
+#include "model/catalogue.h"
+#include "page_settings.h"
+
+namespace {
+
+namespace texts = display::texts;
+using display::JsonString;
+
+class Writer {
+ public:
+  void Field(std::string_view name, const std::string& json) {
+    js += first ? "\n " : ",\n ";
+    first = false;
+    js += JsonString(name) + ':' + json;
+  }
+  void Text(std::string_view name, std::string_view text) { Field(name, JsonString(text)); }
+  template <class Range, class Project>
+  void List(std::string_view name, const Range& items, Project project) {
+    std::string json = "[";
+    for (const auto& item : items) {
+      if (json.size() > 1) json += ',';
+      json += JsonString(project(item));
+    }
+    Field(name, json + ']');
+  }
+  std::string Script() const {
+    return "// Written by the build from display/texts.h and cmake/settings.cmake: edit the texts there.\n"
+           "globalThis.MertsalinTexts = Object.freeze({" +
+           js + "\n});\n";
+  }
+
+ private:
+  std::string js;
+  bool first = true;
+};
+
+std::vector<std::string_view> Split(std::string_view list) {
+  std::vector<std::string_view> items;
+  while (!list.empty()) {
+    const std::size_t end = list.find(';');
+    items.push_back(list.substr(0, end));
+    list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+  }
+  return items;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: page_texts texts.js\n");
+    return 2;
+  }
+  Writer w;
+  // The captions that the window's layout sets and no refresh changes.
+  w.Text("kTitle", texts::kTitle);
+  w.Text("kLevelCaption", texts::kLevelCaption);
+  w.Text("kCalc", texts::kCalc);
+  w.Text("kMax", texts::kMax);
+  w.Text("kChange", texts::kChange);
+  w.Text("kLaw", texts::kLaw);
+  w.Text("kSellPriceCaption", texts::kSellPriceCaption);
+  w.Text("kCopy", texts::kCopy);
+  w.Text("kLinkText", texts::kLinkText);
+  w.Text("kLink", std::string("https://") + std::string(page_settings::kWikiHost) + std::string(texts::kLinkPath));
+  // The page's own: its dialog buttons (the window's come from the toolkit),
+  // what a copy reports, and a browser that cannot run the module.
+  w.Text("kOk", texts::kOk);
+  w.Text("kCancel", texts::kCancel);
+  w.Text("kCopied", texts::kCopied);
+  w.Text("kCopyRefused", texts::kCopyRefused);
+  w.Text("kLoadFailed", texts::kLoadFailed);
+  // Item i of the pendant list is catalogue row i: the module names pendants
+  // by that index.
+  w.List("kPendants", model::PendStats, [](const model::TPendStats& row) { return row.PendName; });
+  w.List("kCurrencies", texts::kCurrencies, [](std::string_view text) { return text; });
+  // Only these may be offered at twice the size: a missing one would fail to load.
+  w.List("pictures2x", Split(page_settings::kDensePictures), [](std::string_view name) { return name; });
+
+  const std::string script = w.Script();
+  std::FILE* out = std::fopen(argv[1], "wb");
+  if (!out || std::fwrite(script.data(), 1, script.size(), out) != script.size() || std::fclose(out) != 0) {
+    std::fprintf(stderr, "page_texts: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
