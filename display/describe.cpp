@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "model/catalogue.h"
 #include "model/farm_group.h"
 #include "model/numbers.h"
@@ -25,9 +23,9 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 }
 
 // A picture of a numbered set: "pendants/07", "guilds/1".
-std::string Numbered(std::string_view set, int index, int digits) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%0*d", digits, index);
+std::string Numbered(std::string_view set, int index, std::size_t digits) {
+  std::string number = Decimal(index);
+  if (number.size() < digits) number.insert(0, digits - number.size(), '0');
   return Join({set, "/", number});
 }
 

@@ -1,7 +1,5 @@
 #include "view_json.h"
 
-#include <cstdio>
-
 #include "model/numbers.h"
 
 namespace display {
@@ -14,9 +12,10 @@ std::string JsonString(std::string_view text) {
       json += '\\';
       json += ch;
     } else if (byte < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      json += escape;
+      constexpr char kHex[] = "0123456789abcdef";
+      json += "\\u00";
+      json += kHex[byte >> 4];
+      json += kHex[byte & 0xf];
     } else {
       json += ch;
     }
