@@ -74,7 +74,7 @@ constexpr std::int64_t TruncToInt64(SoftExtended x) { return x.TruncToInt64(); }
 #if MERTSALIN_SOFT_EXTENDED
 using Extended = SoftExtended;
 constexpr Extended ExtendedFromBits(std::uint16_t signExp, std::uint64_t significand) {
-  return SoftExtended::FromBits(signExp, significand);
+  return detail::SoftExtendedAccess::FromBits(signExp, significand);
 }
 #elif MERTSALIN_X87_LONG_DOUBLE
 using Extended = X87Extended;

@@ -12,13 +12,14 @@ namespace extdiff {
 namespace {
 
 using model::SoftExtended;
+using Access = model::detail::SoftExtendedAccess;
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr std::uint16_t kSign = 0x8000;
 constexpr std::int32_t kBias = 16383;
 
-Bits Of(SoftExtended v) { return {v.SignExp(), v.Significand()}; }
-SoftExtended Soft(Bits x) { return SoftExtended::FromBits(x.se, x.m); }
+Bits Of(SoftExtended v) { return {Access::SignExp(v), Access::Significand(v)}; }
+SoftExtended Soft(Bits x) { return Access::FromBits(x.se, x.m); }
 // 2^e, e within the normal range.
 Bits Pow2(std::int32_t e) { return {static_cast<std::uint16_t>(e + kBias), kTop}; }
 // (m / 2^63) · 2^e with the sign of `negative`, m with its top bit set.
@@ -47,6 +48,12 @@ constexpr Bits kMaxDenormal{0, kTop - 1};
 constexpr Bits kMinNormal{1, kTop};
 constexpr Bits kMaxFinite{0x7FFE, ~std::uint64_t{0}};
 constexpr Bits kUnnormal{0x3FFF, std::uint64_t{1} << 62};
+// The encodings that the x87 rejects besides unnormals, and the one it reads
+// though it never writes it: the pseudo-denormal, 2^-16382 like kMinNormal.
+constexpr Bits kUnnormalZero{1, 0};
+constexpr Bits kPseudoInf{0x7FFF, 0};
+constexpr Bits kPseudoNaN{0x7FFF, std::uint64_t{1} << 62};
+constexpr Bits kPseudoDenormal{0, kTop};
 
 }  // namespace
 
@@ -158,6 +165,20 @@ std::vector<Case> ChosenCases() {
   add("unnormal_operand_is_invalid", Op::Add, kUnnormal, one);
   add("unnormal_divisor_is_invalid", Op::Div, one, kUnnormal);
 
+  // A rejected encoding compares as a NaN does: unordered with everything,
+  // itself included, whatever the bits would say.
+  add("unnormal_is_not_equal_to_itself", Op::Equal, kUnnormal, kUnnormal);
+  add("pseudo_inf_is_not_equal_to_itself", Op::Equal, kPseudoInf, kPseudoInf);
+  add("pseudo_nan_is_not_equal_to_itself", Op::Equal, kPseudoNaN, kPseudoNaN);
+  add("unnormal_is_not_below_one", Op::Less, kUnnormal, one);
+  add("negative_is_not_below_an_unnormal", Op::Less, Neg(one), kUnnormal);
+  add("zero_is_not_below_an_unnormal_zero", Op::Less, kZero, kUnnormalZero);
+  add("one_is_not_below_a_pseudo_inf", Op::Less, one, kPseudoInf);
+  add("negative_pseudo_nan_is_not_below_inf", Op::Less, Neg(kPseudoNaN), kInf);
+  // A pseudo-denormal compares by its value, not by its exponent field.
+  add("pseudo_denormal_equals_the_smallest_normal", Op::Equal, kPseudoDenormal, kMinNormal);
+  add("pseudo_denormal_above_the_smallest_normal", Op::Less, kMinNormal, {0, kTop | 1});
+
   // Whole numbers and doubles in; doubles out.
   for (const std::int64_t v : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1},
                                std::int64_t{9007199254740993}, std::int64_t{-9007199254740993},
@@ -233,7 +254,7 @@ std::vector<Case> ChosenCases() {
     for (const std::int64_t price : {1, 20, 100, 1000, 1492738})
       add(tag + "_ceil_of_" + std::to_string(price), Op::Ceil, Of(q * SoftExtended(price)));
   }
-  const Bits step = Of(model::SoftExtended::FromBits(0x3FFA, 0xF5C28F5C28F5C28F));
+  const Bits step{0x3FFA, 0xF5C28F5C28F5C28F};
   for (int used = 0; used <= 10; ++used) {
     const std::string tag = "resale_" + std::to_string(used);
     add(tag + "_step", Op::Mul, Int(used), step);
@@ -251,7 +272,7 @@ std::vector<Case> ChosenCases() {
     add(tag + "_times_0_9", Op::Mul, Of(q), Dbl(model::kCrystRateFactor));
     add(tag + "_as_double", Op::ToDouble, Of(q * model::kCrystRateFactor));
   }
-  const Bits nudge = Of(model::SoftExtended::FromBits(0x3FE1, 0x89705F4136B4A597));
+  const Bits nudge{0x3FE1, 0x89705F4136B4A597};
   for (const std::int64_t v : {245312, 981249, 1250})
     add("quarter_of_" + std::to_string(v * 2 + 1), Op::Mul, Int(v * 2 + 1), Dec(1, 4));
   add("nudge_lifts_a_half", Op::Add, Dec(5, 2), nudge);

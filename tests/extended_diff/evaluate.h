@@ -14,7 +14,7 @@ namespace extdiff {
 template <class E>
 E FromBits(Bits x) {
   if constexpr (std::is_same_v<E, model::SoftExtended>) {
-    return model::SoftExtended::FromBits(x.se, x.m);
+    return model::detail::SoftExtendedAccess::FromBits(x.se, x.m);
   } else {
     E v{};
     unsigned char bytes[sizeof(E)] = {};
@@ -28,7 +28,8 @@ E FromBits(Bits x) {
 template <class E>
 Bits ToBits(E v) {
   if constexpr (std::is_same_v<E, model::SoftExtended>) {
-    return {v.SignExp(), v.Significand()};
+    using Access = model::detail::SoftExtendedAccess;
+    return {Access::SignExp(v), Access::Significand(v)};
   } else {
     unsigned char bytes[sizeof(E)];
     std::memcpy(bytes, &v, sizeof v);

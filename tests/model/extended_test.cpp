@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -90,16 +91,76 @@ TEST(WideSteps, PortableAgreesWithTheCompilers) {
   };
   for (int i = 0; i < 200000; ++i) {
     const std::uint64_t a = next() >> (i % 3 == 0 ? next() % 64 : 0), b = next();
-    const auto p = SoftExtended::MulWidePortable(a, b), q = SoftExtended::MulWide(a, b);
+    const auto p = model::detail::MulWidePortable(a, b), q = model::detail::MulWide(a, b);
     ASSERT_EQ(p.hi, q.hi);
     ASSERT_EQ(p.lo, q.lo);
     const std::uint64_t d = b | (std::uint64_t{1} << 63);
     const std::uint64_t hi = (i % 4 == 0 ? d - 1 - (next() % 3) : next() % d);
-    const auto r = SoftExtended::DivWidePortable({hi, a}, d), s = SoftExtended::DivWide({hi, a}, d);
+    const auto r = model::detail::DivWidePortable({hi, a}, d), s = model::detail::DivWide({hi, a}, d);
     ASSERT_EQ(r.hi, s.hi) << hi << " " << a << " " << d;
     ASSERT_EQ(r.lo, s.lo) << hi << " " << a << " " << d;
   }
 }
+
+// All six comparisons, where the differential run holds only < and == against
+// the processor. An operand that the x87 rejects (an unnormal, a pseudo-infinity,
+// a pseudo-NaN) is unordered like a NaN, whatever its bits would say; a
+// pseudo-denormal, which it accepts, compares by value. The expectations hold
+// for the x87 too, where there is one.
+enum class Order { Less, Equal, Greater, Unordered };
+
+struct ComparisonCase {
+  const char* rule;
+  extdiff::Bits a, b;
+  Order order;
+};
+
+// a < b, a > b, a <= b, a >= b, a == b, a != b.
+using Six = std::array<bool, 6>;
+
+Six Implied(Order o) {
+  const bool lt = o == Order::Less, eq = o == Order::Equal, gt = o == Order::Greater;
+  return {lt, gt, lt || eq, gt || eq, eq, !eq};
+}
+
+template <class E>
+Six Compared(const ComparisonCase& c) {
+  const E a = extdiff::FromBits<E>(c.a), b = extdiff::FromBits<E>(c.b);
+  return {a < b, a > b, a <= b, a >= b, a == b, a != b};
+}
+
+class Comparisons : public testing::TestWithParam<ComparisonCase> {};
+
+TEST_P(Comparisons, AsTheX87Orders) {
+  const auto& c = GetParam();
+  EXPECT_EQ(Compared<SoftExtended>(c), Implied(c.order));
+#if MERTSALIN_X87_LONG_DOUBLE
+  EXPECT_EQ(Compared<model::X87Extended>(c), Implied(c.order));
+#endif
+}
+
+constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+constexpr extdiff::Bits kOne{0x3FFF, kTop}, kMinusOne{0xBFFF, kTop}, kZero{0, 0}, kInf{0x7FFF, kTop},
+    kUnnormal{0x3FFF, kTop >> 1}, kUnnormalZero{1, 0}, kPseudoInf{0x7FFF, 0}, kPseudoNaN{0x7FFF, kTop >> 1},
+    kQuietNaN{0x7FFF, kTop | (kTop >> 1)}, kMinNormal{1, kTop};
+
+INSTANTIATE_TEST_SUITE_P(
+    Extended, Comparisons,
+    testing::Values(ComparisonCase{"unnormal_with_one", kUnnormal, kOne, Order::Unordered},
+                    ComparisonCase{"one_with_unnormal", kOne, kUnnormal, Order::Unordered},
+                    ComparisonCase{"unnormal_with_itself", kUnnormal, kUnnormal, Order::Unordered},
+                    ComparisonCase{"unnormal_zero_with_zero", kUnnormalZero, kZero, Order::Unordered},
+                    ComparisonCase{"minus_one_with_pseudo_inf", kMinusOne, kPseudoInf, Order::Unordered},
+                    ComparisonCase{"pseudo_inf_with_inf", kPseudoInf, kInf, Order::Unordered},
+                    ComparisonCase{"pseudo_nan_with_itself", kPseudoNaN, kPseudoNaN, Order::Unordered},
+                    ComparisonCase{"nan_with_one", kQuietNaN, kOne, Order::Unordered},
+                    ComparisonCase{"pseudo_denormal_with_smallest_normal", {0, kTop}, kMinNormal, Order::Equal},
+                    ComparisonCase{"smallest_normal_with_larger_pseudo_denormal", kMinNormal, {0, kTop | 1},
+                                   Order::Less},
+                    ComparisonCase{"minus_zero_with_zero", {0x8000, 0}, kZero, Order::Equal},
+                    ComparisonCase{"minus_one_with_minus_half", kMinusOne, {0xBFFE, kTop}, Order::Less},
+                    ComparisonCase{"inf_with_one", kInf, kOne, Order::Greater}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 // Each decimal constant is the extended value nearest to its decimal: one
 // correctly rounded division of two exact whole numbers gives that value.
