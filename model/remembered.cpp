@@ -68,8 +68,10 @@ bool Recall(CalcState& s, const Remembered& r) {
   return allTaken;
 }
 
-void RecallTypedRate(CalcState& s, const Remembered& r) {
+bool FinishStartUp(CalcState& s, const Remembered& r) {
+  if (r == Remembered{}) return false;
   if (Within(r.CrystRate, kMinCrystRate, kMaxCrystRate)) SetCrystRate(s, *r.CrystRate);
+  return true;
 }
 
 }  // namespace model

@@ -39,8 +39,10 @@ Remembered Remember(const CalcState& s);
 // The result tells whether every value that was there could be taken.
 bool Recall(CalcState& s, const Remembered& r);
 
-// The start-up question derives the group's rate again; a kept typed rate
-// then comes back.
-void RecallTypedRate(CalcState& s, const Remembered& r);
+// After the start-up question, which derives the group's rate again: a kept
+// typed rate comes back. The result tells whether anything was kept, and so
+// whether the window shows the recalled seller even where the answer was no
+// number (a first start then keeps its design-time texts).
+bool FinishStartUp(CalcState& s, const Remembered& r);
 
 }  // namespace model

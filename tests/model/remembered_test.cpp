@@ -63,9 +63,17 @@ TEST(Remembered, StartUpQuestionThenTheTypedRate) {
   model::CalcState s;
   model::Recall(s, kept);
   model::SetCharLevel(s, 60);  // the start-up answer derives the group's rate
-  model::RecallTypedRate(s, kept);
+  EXPECT_TRUE(model::FinishStartUp(s, kept));
   EXPECT_EQ(s.CrystRate, 12345);
   EXPECT_EQ(s.CharLevel, 60);
+}
+
+TEST(Remembered, FirstStartFinishesAsUsual) {
+  model::CalcState s;
+  model::SetCharLevel(s, 4);
+  const model::CalcState before = s;
+  EXPECT_FALSE(model::FinishStartUp(s, {}));
+  EXPECT_EQ(s, before);
 }
 
 TEST(Remembered, TheSalePriceIsNotKept) {

@@ -17,12 +17,15 @@
 #include "display/view_json.h"
 #include "model/actions.h"
 #include "model/answers.h"
+#include "model/numbers.h"
+#include "model/remembered.h"
 #include "model/sale.h"
 #include "model/state.h"
 
 namespace {
 
 model::CalcState s;
+model::Remembered kept;  // what the start recalled from the browser's storage
 std::string out;
 
 const char* Hand(std::string text) {
@@ -41,6 +44,30 @@ static_assert(static_cast<int>(model::Dialog::CharLevel) == 0 && static_cast<int
               static_cast<int>(model::Dialog::ReSellCount) == 2 && static_cast<int>(model::Dialog::CrystRate) == 3);
 static_assert(static_cast<int>(model::Outcome::NotANumber) == 0 && static_cast<int>(model::Outcome::Unchanged) == 1 &&
               static_cast<int>(model::Outcome::Changed) == 2);
+
+// The keys of the page's stored seller, and which kept value each holds.
+struct Key {
+  const char* name;
+  std::optional<std::int64_t> model::Remembered::*field;
+};
+constexpr Key kKeys[] = {
+    {"charLevel", &model::Remembered::CharLevel},   {"crystRate", &model::Remembered::CrystRate},
+    {"guild", &model::Remembered::GuildKind},       {"bag", &model::Remembered::BagKind},
+    {"zeroTaxLaw", &model::Remembered::ZeroTaxLaw}, {"pendant", &model::Remembered::PendIndex},
+    {"level", &model::Remembered::PendLevel},       {"resales", &model::Remembered::ReSellCount},
+    {"currency", &model::Remembered::SaleCurrency},
+};
+
+// A stored value as the page hands it: a JavaScript number, NaN for one that
+// was missing. Only a whole number that a 64-bit integer holds is a value.
+std::optional<std::int64_t> StoredNumber(double v, bool& bad) {
+  if (v != v) return std::nullopt;
+  if (!(v >= -9.2e18 && v <= 9.2e18) || v != static_cast<double>(static_cast<std::int64_t>(v))) {
+    bad = true;
+    return std::nullopt;
+  }
+  return static_cast<std::int64_t>(v);
+}
 
 std::optional<model::Dialog> DialogOf(int kind) {
   if (kind < 0 || kind > static_cast<int>(model::Dialog::CrystRate)) return std::nullopt;
@@ -133,5 +160,47 @@ EMSCRIPTEN_KEEPALIVE const char* mw_bad_number(int kind, const char* typed) {
   const auto d = DialogOf(kind);
   return Hand(d ? display::BadNumberText(*d, typed) : std::string());
 }
+
+// --- The seller kept between visits -------------------------------------------
+
+// What to keep of the state, as one JSON object of whole numbers under the keys
+// above; the page stores it as it is.
+EMSCRIPTEN_KEEPALIVE const char* mw_kept() {
+  const model::Remembered r = model::Remember(s);
+  std::string json = "{";
+  for (const Key& key : kKeys)
+    if (const auto& v = r.*key.field) {
+      if (json.size() > 1) json += ',';
+      json += display::JsonString(key.name) + ':' + model::Decimal(*v);
+    }
+  return Hand(json + '}');
+}
+
+// The names of the keys, in the order mw_recall takes their values.
+EMSCRIPTEN_KEEPALIVE const char* mw_kept_keys() {
+  std::string json = "[";
+  for (const Key& key : kKeys) {
+    if (json.size() > 1) json += ',';
+    json += display::JsonString(key.name);
+  }
+  return Hand(json + ']');
+}
+
+// Recalls a stored seller before the start-up question, every value through
+// the game's rules; the page passes NaN for a key that was not stored. 1 when
+// everything stored could be taken, 0 when something was refused.
+EMSCRIPTEN_KEEPALIVE int mw_recall(double charLevel, double crystRate, double guild, double bag,
+                                   double zeroTaxLaw, double pendant, double level, double resales,
+                                   double currency) {
+  bool bad = false;
+  const double values[] = {charLevel, crystRate, guild, bag, zeroTaxLaw, pendant, level, resales, currency};
+  kept = {};
+  for (std::size_t i = 0; i < std::size(kKeys); ++i) kept.*kKeys[i].field = StoredNumber(values[i], bad);
+  return model::Recall(s, kept) && !bad ? 1 : 0;
+}
+
+// After the start-up answer: a kept typed rate comes back, and the whole
+// window when a seller was recalled; nothing on a first start.
+EMSCRIPTEN_KEEPALIVE const char* mw_finish_start_up() { return WholeIf(model::FinishStartUp(s, kept)); }
 
 }  // extern "C"
