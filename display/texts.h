@@ -124,6 +124,8 @@ inline constexpr Text kInGold = "Золото. ";
 inline constexpr Text kInCrystals = "Кристаллы. ";
 inline constexpr Text kNoPriceName = "Нет цены";
 inline constexpr Text kSellPriceName = "Цена продажи";
+// The calculate button in Russian letters, as a screen reader should say it.
+inline constexpr Text kCalcName = "Рассчитать";
 
 // The page's own: its dialogs' buttons (the window takes the toolkit's), what
 // a copy reports, and a browser that cannot run the calculation.
@@ -132,5 +134,13 @@ inline constexpr Text kCancel = "Отмена";
 inline constexpr Text kCopied = "Скопировано: ";
 inline constexpr Text kCopyRefused = "Браузер не разрешил запись в буфер обмена";
 inline constexpr Text kLoadFailed = "Не удалось запустить расчёт в этом браузере.";
+
+// The page's names for what a screen reader meets there and the window has no
+// text for: the level selector's arrows, the keys of the level field (which
+// takes no typing), and the error box.
+inline constexpr Text kLevelUpName = "Уровень кулона выше";
+inline constexpr Text kLevelDownName = "Уровень кулона ниже";
+inline constexpr Text kLevelKeys = "Стрелки вверх и вниз меняют уровень, Enter открывает ввод числа";
+inline constexpr Text kErrorName = "Ошибка";
 
 }  // namespace display::texts

@@ -8,7 +8,9 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 export const repo = resolve(fileURLToPath(new URL('../..', import.meta.url)));
-export const site = join(repo, 'build-web');
+// Another build of the page may be tested in its place (the build folder is
+// shared by everyone working in the checkout).
+export const site = resolve(process.env.MERTSALIN_SITE ?? join(repo, 'build-web'));
 export const pageFile = pathToFileURL(join(site, 'index.html')).href;
 
 const TYPES = {

@@ -102,3 +102,52 @@ export async function expectRow(page, row, label) {
   checks.push(['imPend hint', upgrade, expectedHint]);
   for (const [id, shown, expected] of checks) assert.strictEqual(shown, expected, `${label}: ${id}`);
 }
+
+// --- The keyboard and what assistive technology is told --------------------
+
+// Waits until the window takes input again after a dialog's answer.
+export const settled = (page) => page.waitForFunction(
+  () => !document.getElementById('Form1').hasAttribute('aria-busy') || document.getElementById('ErrorBox').open);
+
+export const focused = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+
+// Moves the focus to a control with Tab, or with Shift+Tab when it comes
+// earlier in the page, as a player without a mouse does.
+export async function tabTo(page, id) {
+  const back = await page.evaluate((target) => {
+    const el = document.getElementById(target);
+    const at = document.activeElement;
+    return at !== document.body && Boolean(el.compareDocumentPosition(at) & Node.DOCUMENT_POSITION_FOLLOWING);
+  }, id);
+  for (let i = 0; i < 40; i++) {
+    if (await focused(page) === id) return;
+    await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
+  }
+  throw new Error(`Tab never reaches #${id}; the focus is on ${await focused(page)}`);
+}
+
+// Answers the open number dialog by typing, then Enter.
+export async function typeAnswer(page, answerText) {
+  await page.waitForSelector('#InputBox[open]');
+  assert.equal(await focused(page), 'InputBoxEdit');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(answerText);
+  await page.keyboard.press('Enter');
+  await settled(page);
+}
+
+// What Chromium's accessibility tree says of an element: its role, name,
+// description and properties (live, expanded, valuemax …).
+export async function accessible(page, id) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send('DOM.getDocument', { depth: 0 });
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    const [node] = nodes;
+    const properties = Object.fromEntries((node.properties ?? []).map((p) => [p.name, p.value.value]));
+    return { role: node.role?.value, name: node.name?.value ?? '', description: node.description?.value ?? '', ...properties };
+  } finally {
+    await cdp.detach();
+  }
+}

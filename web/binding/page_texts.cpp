@@ -86,6 +86,12 @@ int main(int argc, char** argv) {
   w.Text("kCopied", texts::kCopied);
   w.Text("kCopyRefused", texts::kCopyRefused);
   w.Text("kLoadFailed", texts::kLoadFailed);
+  // Names that only the page's own parts need: the level arrows, the level
+  // field's keys and the error box.
+  w.Text("kLevelUpName", texts::kLevelUpName);
+  w.Text("kLevelDownName", texts::kLevelDownName);
+  w.Text("kLevelKeys", texts::kLevelKeys);
+  w.Text("kErrorName", texts::kErrorName);
   // Item i of the pendant list is catalogue row i: the module names pendants
   // by that index.
   w.List("kPendants", model::PendStats, [](const model::TPendStats& row) { return row.PendName; });

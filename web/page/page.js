@@ -70,6 +70,19 @@
   // inside a control made of several parts (the level selector).
   const fieldOf = (el) => (el.matches(FIELDS) ? el : el.querySelector('input, select, textarea'));
 
+  // What a screen reader says a control is, with its state: on the field of a
+  // control made of several parts, and as the text of a picture too.
+  function setName(el, name) {
+    const target = el.matches(FIELDS) ? el : fieldOf(el) ?? el;
+    if (target.getAttribute('aria-label') !== name) target.setAttribute('aria-label', name);
+    if (target.tagName === 'IMG' && target.alt !== name) target.alt = name;
+  }
+
+  // A spin button tells its value and range as well as showing them.
+  function setRange(field, attribute, value) {
+    if (field.getAttribute('role') === 'spinbutton') field.setAttribute(attribute, String(value));
+  }
+
   function setPicture(el, name) {
     const src = `assets/${name}.png`;
     if (el.getAttribute('src') === src) return;
@@ -88,6 +101,7 @@
         if (el.matches('input, textarea')) el.value = c.text;
         else if (el.textContent !== c.text) el.textContent = c.text;
       }
+      if (c.accessibleName !== undefined) setName(el, c.accessibleName);
       if (c.hint !== undefined) setHint(el, c.name, c.hint);
       if (c.shown !== undefined) boxOf(el).hidden = !c.shown;
       if (c.enabled !== undefined) {
@@ -98,8 +112,12 @@
         const field = fieldOf(el);
         if (field.tagName === 'SELECT') field.selectedIndex = c.value;
         else field.value = String(c.value);
+        setRange(field, 'aria-valuenow', c.value);
       }
-      if (c.maximum !== undefined) fieldOf(el).max = String(c.maximum);
+      if (c.maximum !== undefined) {
+        fieldOf(el).max = String(c.maximum);
+        setRange(fieldOf(el), 'aria-valuemax', c.maximum);
+      }
       if (c.picture !== undefined) setPicture(el, c.picture);
       if (c.copy !== undefined) offerCopy(el, c.name, c.copy);
     }
@@ -169,10 +187,36 @@
     if (!$('seLevelField').disabled) askNumber(PEND_LEVEL);
   }
 
+  // The level field as a spin button: the arrows step, End goes to the top
+  // level as Max does, and Enter or Space asks for the level. Nothing is typed.
+  function seLevelKey(e) {
+    const actions = {
+      ArrowUp: () => act('_mw_step_level', 1),
+      ArrowDown: () => act('_mw_step_level', -1),
+      End: () => act('_mw_max_level'),
+      Enter: seLevelClick,
+      ' ': seLevelClick,
+    };
+    const action = actions[e.key];
+    if (!action || e.altKey || e.ctrlKey || e.metaKey) return;
+    e.preventDefault();
+    if (!e.repeat || e.key.startsWith('Arrow')) action();
+  }
+
   // --- Pendant list ---------------------------------------------------------------
 
-  function lbPendNameClick() {
+  // The control that opened the list gets the focus back when it closes, and
+  // the pendant shown when it opened comes back on Escape.
+  let listOpener = null;
+  let listOpenedAt = 0;
+  // A key on the closed list steps through it, firing a change for each item:
+  // those changes wait for Enter or for leaving the list.
+  let listKeyed = false;
+
+  function lbPendNameClick(e) {
     const list = $('cbMain');
+    listOpener = e?.currentTarget ?? null;
+    listOpenedAt = list.selectedIndex;
     list.hidden = false;
     list.focus();
     try {
@@ -185,8 +229,21 @@
   function cbMainCloseUp() {
     const list = $('cbMain');
     if (list.hidden) return;
+    const hadFocus = document.activeElement === list;
     list.hidden = true;
     act('_mw_choose_pendant', list.selectedIndex);
+    if (hadFocus && listOpener?.isConnected && !listOpener.closest('[hidden]')) listOpener.focus();
+  }
+
+  function cbMainKey(e) {
+    if (e.key === 'Enter' || e.key === 'Escape') {
+      e.preventDefault();
+      if (e.key === 'Escape') $('cbMain').selectedIndex = listOpenedAt;
+      cbMainCloseUp();
+      return;
+    }
+    listKeyed = true;
+    setTimeout(() => { listKeyed = false; });
   }
 
   // --- Sale -----------------------------------------------------------------------
@@ -198,20 +255,52 @@
   let pmMinComponent = null;
 
   function openCopyMenu(name, x, y) {
+    closeCopyMenu(false);
     pmMinComponent = name;
     const menu = $('pmMin');
+    const item = $('MenuItem1');
     const form = $('Form1').getBoundingClientRect();
     menu.style.left = `${Math.min(x - form.left, form.width - 130)}px`;
     menu.style.top = `${Math.min(y - form.top, form.height - 30)}px`;
     // A label that shows no amount has nothing to copy.
-    $('MenuItem1').disabled = copies.get(name) === null;
+    item.disabled = copies.get(name) === null;
+    menu.setAttribute('aria-labelledby', name);
+    $(name).setAttribute('aria-expanded', 'true');
     menu.hidden = false;
-    $('MenuItem1').focus();
+    // A disabled item takes no focus: the menu itself holds it then, so that
+    // Escape still closes it.
+    (item.disabled ? menu : item).focus();
   }
 
-  function closeCopyMenu() {
-    $('pmMin').hidden = true;
+  // Closing by a key or by the item gives the focus back to the label; a
+  // click elsewhere or a focus moved on leaves it where it went.
+  function closeCopyMenu(refocus) {
+    const menu = $('pmMin');
+    if (menu.hidden) return;
+    const label = $(pmMinComponent);
+    menu.hidden = true;
+    label.setAttribute('aria-expanded', 'false');
+    if (refocus && !label.closest('[hidden]')) label.focus();
   }
+
+  // The menu keeps the focus on its one item; Tab leaves it from the label,
+  // as if the menu had never been open.
+  function copyMenuKey(e) {
+    if (e.key === 'Escape') {
+      e.preventDefault();
+      e.stopPropagation();
+      closeCopyMenu(true);
+    } else if (e.key === 'Tab') {
+      closeCopyMenu(true);
+    } else if (['ArrowUp', 'ArrowDown', 'Home', 'End'].includes(e.key)) {
+      e.preventDefault();
+      if (!$('MenuItem1').disabled) $('MenuItem1').focus();
+    }
+  }
+
+  // The keys that open a context menu for the focused control.
+  const isMenuKey = (e) => e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)
+    || ((e.key === 'Enter' || e.key === ' ') && !e.shiftKey);
 
   // A label that offers an amount gets the copy menu the first time it does.
   function offerCopy(el, name, amount) {
@@ -224,14 +313,24 @@
       el.addEventListener('click', (e) => {
         if (narrow.matches) openCopyMenu(name, e.clientX, e.clientY);
       });
+      el.addEventListener('keydown', (e) => {
+        if (!isMenuKey(e) || e.altKey || e.ctrlKey || e.metaKey) return;
+        e.preventDefault();
+        if (!e.repeat) openCopyMenuBelow(el, name);
+      });
     }
     copies.set(name, amount);
+  }
+
+  function openCopyMenuBelow(el, name) {
+    const where = el.getBoundingClientRect();
+    openCopyMenu(name, where.left, where.bottom);
   }
 
   // The amount as the label groups it, so that it pastes back as shown; a label
   // that shows none leaves the clipboard as it was.
   async function MenuItem1Click() {
-    closeCopyMenu();
+    closeCopyMenu(true);
     const amount = copies.get(pmMinComponent);
     if (amount == null) return;
     try {
@@ -261,11 +360,16 @@
   }
 
   // Balloon hints for a mouse: shown after 650 ms, gone after 1800 ms. Touch
-  // screens get the same texts written under the controls instead.
+  // screens get the same texts written under the controls instead, and a
+  // screen reader gets them as the control's description (a picture that says
+  // nothing itself describes nothing).
   function setHint(el, name, hint) {
     if (!hints.has(name)) watchHint(el, name);
     hints.set(name, hint);
     $(`${name}Hint`).textContent = hint;
+    if (el.matches('img[alt=""]')) return;
+    if (hint) el.setAttribute('aria-describedby', `${name}Hint`);
+    else el.removeAttribute('aria-describedby');
   }
 
   function watchHint(el, name) {
@@ -325,7 +429,11 @@
       { name: 'imGold_S', picture: 'icons/gold_s' },
       { name: 'imC', picture: 'icons/crystal_s' },
       { name: 'imG', picture: 'icons/gold_s' },
+      { name: 'seLevelUp', accessibleName: T.kLevelUpName },
+      { name: 'seLevelDown', accessibleName: T.kLevelDownName },
+      { name: 'seLevelKeys', text: T.kLevelKeys },
     ]);
+    $('ErrorBox').setAttribute('aria-label', T.kErrorName);
     $('llBP').href = T.kLink;
     fill('cbMain', T.kPendants);
     fill('cbRestype', T.kCurrencies);
@@ -343,42 +451,77 @@
     });
   }
 
-  function wire() {
-    for (const id of ['imPend', 'lbPendName']) onClick(id, lbPendNameClick);
-    on('bChange', 'click', lbPendNameClick);
-    on('cbMain', 'change', cbMainCloseUp);
-    on('cbMain', 'blur', cbMainCloseUp);
-    on('cbMain', 'keydown', (e) => {
-      if (e.key === 'Enter' || e.key === 'Escape') {
-        e.preventDefault();
-        cbMainCloseUp();
-      }
+  // A picture or label that acts takes Enter and Space as a button does; a key
+  // held down acts once.
+  function onKeys(id, handler) {
+    on(id, 'keydown', (e) => {
+      if ((e.key !== 'Enter' && e.key !== ' ') || e.altKey || e.ctrlKey || e.metaKey) return;
+      e.preventDefault();
+      if (!e.repeat) handler(e);
     });
+  }
+
+  function onPress(id, handler) {
+    onClick(id, handler);
+    onKeys(id, handler);
+  }
+
+  // A small currency picture hides itself when pressed: the focus goes on to
+  // the one shown in its place.
+  function switchCurrency(from, to, currency) {
+    act('_mw_choose_currency', currency);
+    const focused = document.activeElement;
+    if ((focused === $(from) || focused === document.body) && !$(to).hidden) $(to).focus();
+  }
+
+  function wire() {
+    for (const id of ['imPend', 'lbPendName']) onPress(id, lbPendNameClick);
+    on('bChange', 'click', lbPendNameClick);
+    on('cbMain', 'change', () => {
+      if (!listKeyed) cbMainCloseUp();
+    });
+    on('cbMain', 'blur', cbMainCloseUp);
+    on('cbMain', 'keydown', cbMainKey);
     on('seLevelField', 'click', seLevelClick);
+    on('seLevelField', 'keydown', seLevelKey);
+    on('seLevelField', 'beforeinput', (e) => e.preventDefault());
+    // An input method's composition cannot be refused beforehand: the level
+    // shown is put back.
+    on('seLevelField', 'input', (e) => {
+      e.target.value = e.target.getAttribute('aria-valuenow') ?? e.target.value;
+    });
     on('seLevelUp', 'click', () => act('_mw_step_level', 1));
     on('seLevelDown', 'click', () => act('_mw_step_level', -1));
     on('bMax', 'click', () => {
       if (!$('seLevelField').disabled) act('_mw_max_level');
     });
-    onClick('lbReSell', () => askNumber(RESELL_COUNT));
-    onClick('lbFG', () => askNumber(CHAR_LEVEL));
+    onPress('lbReSell', () => askNumber(RESELL_COUNT));
+    onPress('lbFG', () => askNumber(CHAR_LEVEL));
     on('lbCrystPrice', 'dblclick', () => askNumber(CRYST_RATE));
-    // A finger has no double click: one tap asks for the rate.
+    // A finger has no double click: one tap asks for the rate; so does a key.
     on('lbCrystPrice', 'click', (e) => {
       if (e.pointerType === 'touch' || e.pointerType === 'pen') askNumber(CRYST_RATE);
     });
-    for (const id of ['imGuild', 'lbGuild']) onClick(id, () => act('_mw_advance_guild'));
-    onClick('imBag', () => act('_mw_advance_bag'));
+    onKeys('lbCrystPrice', () => askNumber(CRYST_RATE));
+    for (const id of ['imGuild', 'lbGuild']) onPress(id, () => act('_mw_advance_guild'));
+    onPress('imBag', () => act('_mw_advance_bag'));
     on('cbLaw', 'change', () => act('_mw_set_law', $('cbLaw').checked ? 1 : 0));
     // The large pictures choose a currency; the small one beside the edit,
     // shown for the chosen one, switches to the other.
-    onClick('imCrys', () => act('_mw_choose_currency', 0));
-    onClick('imGold', () => act('_mw_choose_currency', 1));
-    onClick('imCryst_s', () => act('_mw_choose_currency', 1));
-    onClick('imGold_S', () => act('_mw_choose_currency', 0));
+    onPress('imCrys', () => act('_mw_choose_currency', 0));
+    onPress('imGold', () => act('_mw_choose_currency', 1));
+    onPress('imCryst_s', () => switchCurrency('imCryst_s', 'imGold_S', 1));
+    onPress('imGold_S', () => switchCurrency('imGold_S', 'imCryst_s', 0));
+    // A choice in the list's picker goes on to the price, as the window's does;
+    // a key on the closed list only changes the currency, and the focus stays.
+    let currencyKeyed = false;
+    on('cbRestype', 'keydown', () => {
+      currencyKeyed = true;
+      setTimeout(() => { currencyKeyed = false; });
+    });
     on('cbRestype', 'change', () => {
       act('_mw_choose_currency', $('cbRestype').selectedIndex === 1 ? 1 : 0);
-      $('leSellPrice').focus();
+      if (!currencyKeyed) $('leSellPrice').focus();
     });
 
     const edit = $('leSellPrice');
@@ -395,18 +538,23 @@
     // Enter anywhere in the window presses the calculate button while it is shown.
     document.addEventListener('keydown', (e) => {
       if (e.key !== 'Enter' || e.defaultPrevented || document.querySelector('dialog[open]')) return;
-      if (e.target.closest && e.target.closest('button, a, select, #pmMin')) return;
+      if (e.target.closest && e.target.closest('button, a, select, [role="button"], #pmMin')) return;
       if ($('bCalc').hidden) return;
       e.preventDefault();
       bCalcClick();
     });
 
     on('MenuItem1', 'click', MenuItem1Click);
+    on('pmMin', 'keydown', copyMenuKey);
+    // A focus taken elsewhere (a click, a screen reader) closes the menu.
+    on('pmMin', 'focusout', (e) => {
+      if (!$('pmMin').contains(e.relatedTarget)) closeCopyMenu(false);
+    });
     document.addEventListener('pointerdown', (e) => {
-      if (!$('pmMin').hidden && !e.target.closest('#pmMin')) closeCopyMenu();
+      if (!$('pmMin').hidden && !e.target.closest('#pmMin')) closeCopyMenu(false);
     });
     document.addEventListener('keydown', (e) => {
-      if (e.key === 'Escape') closeCopyMenu();
+      if (e.key === 'Escape') closeCopyMenu(true);
     });
     narrow.addEventListener('change', placeRateIcon);
   }
