@@ -270,7 +270,10 @@ describe('the page itself', () => {
     assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'/);
     assert.equal(await page.$$eval('script:not([src])', (s) => s.length), 0);
     assert.deepEqual(requests.filter((u) => !u.startsWith(shared.server.url)), []);
-    assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length + document.cookie.length), 0);
+    // The one thing stored is the seller, under the page's own key: no cookie,
+    // nothing else.
+    assert.deepEqual(await page.evaluate(() => [Object.keys(localStorage), sessionStorage.length, document.cookie]),
+      [['mertsalin.seller'], 0, '']);
     await page.close();
   });
 

@@ -7,9 +7,17 @@ import { repo } from './browser.mjs';
 
 export const prices = process.env.MERTSALIN_PRICES ?? join(repo, 'build', 'mertsalin-prices');
 
-// Opens the page and waits for the start-up question.
-export async function openPage(context, url) {
+// Opens the page and waits for the start-up question. The page remembers the
+// seller in its origin's storage, so that is emptied first: every page starts
+// as a first visit unless `keep` says otherwise.
+export async function openPage(context, url, { keep = false } = {}) {
   const page = await context.newPage();
+  if (!keep) {
+    const cdp = await context.newCDPSession(page);
+    const origin = url.startsWith('file:') ? 'file://' : new URL(url).origin;
+    await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'local_storage' });
+    await cdp.detach();
+  }
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
   page.on('console', (m) => {

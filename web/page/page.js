@@ -53,8 +53,59 @@
   const text = (fn, ...args) => model.UTF8ToString(call(fn, ...args));
   const json = (fn, ...args) => JSON.parse(text(fn, ...args));
 
-  // An action of the player: the module answers with the controls to write.
-  const act = (fn, ...args) => apply(json(fn, ...args));
+  // An action of the player: the module answers with the controls to write,
+  // and the seller is kept.
+  function act(fn, ...args) {
+    apply(json(fn, ...args));
+    keep();
+  }
+
+  // --- The seller kept between visits ------------------------------------------------
+
+  // One key of the browser's storage, holding versioned JSON. Where storage is
+  // blocked or full the page simply does not remember.
+  const STORE_KEY = 'mertsalin.seller';
+  const STORE_VERSION = 1;
+  let keptText = null;
+
+  function keep() {
+    const stored = JSON.stringify({ version: STORE_VERSION, seller: json('_mw_kept') });
+    if (stored === keptText) return;
+    try {
+      localStorage.setItem(STORE_KEY, stored);
+      keptText = stored;
+    } catch {
+      // Not kept: the page works on as it always did.
+    }
+  }
+
+  // What was kept, handed to the module, which takes each value only through
+  // the game's rules: a value that is not a number is refused, a missing one
+  // left at its default.
+  function recall() {
+    let stored = null;
+    try {
+      stored = localStorage.getItem(STORE_KEY);
+    } catch {
+      return;
+    }
+    if (stored === null) return;
+    let seller = {};
+    try {
+      const kept = JSON.parse(stored);
+      if (kept && kept.version === STORE_VERSION && kept.seller && typeof kept.seller === 'object') {
+        seller = kept.seller;
+      }
+    } catch {
+      // Damaged: nothing of it is used.
+    }
+    const values = json('_mw_kept_keys').map((key) => {
+      const v = seller[key];
+      if (v === undefined) return NaN;
+      return typeof v === 'number' ? v : Infinity;
+    });
+    call('_mw_recall', ...values);
+  }
 
   // --- Writing the controls -------------------------------------------------------
 
@@ -174,7 +225,7 @@
     try {
       const answer = await inputBox(json('_mw_dialog', kind));
       const outcome = call('_mw_answer', kind, answer);
-      if (outcome === CHANGED) apply(json('_mw_view'));
+      if (outcome === CHANGED) act('_mw_view');
       else if (outcome === NOT_A_NUMBER) await errorBox(text('_mw_bad_number', kind, answer));
     } finally {
       asking = false;
@@ -565,12 +616,16 @@
     model = await createMertsalinModel();
     design();
     wire();
-    // The window as built stays if the start-up answer is not a number.
+    // The window as built stays if the start-up answer is not a number, unless
+    // a seller was kept: the question then offers the kept character level,
+    // and the kept seller shows whatever the answer.
     apply(json('_mw_design_view'));
+    recall();
     const asked = askNumber(CHAR_LEVEL);
     performance.mark('mertsalin-interactive');
     document.documentElement.dataset.ready = 'true';
     await asked;
+    act('_mw_finish_start_up');
   }
 
   start().catch((e) => {
