@@ -250,7 +250,8 @@ TEST(Describe, TaxCaptionLeftAloneWhereTheGameHasNone) {
   model::CalcState s = Start();
   s.GuildKind = 3;  // no such guild
   model::RefreshTaxes(s);
-  const ControlView* tax = display::Describe(s).Find("lbTax");
+  const display::WindowView view = display::Describe(s);
+  const ControlView* tax = view.Find("lbTax");
   ASSERT_NE(tax, nullptr);
   EXPECT_FALSE(tax->text.has_value());
 }
