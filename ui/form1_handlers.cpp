@@ -31,10 +31,12 @@ void TForm1::cbMainCloseUp() {
   const bool chosen = model::ChoosePendant(s, cbMain->findText(cbMain->currentText()));
   // The list's text is always the last chosen name; typed text that names no
   // pendant keeps the current one and changes nothing else.
-  if (chosen)
+  if (chosen) {
     RefreshPrices();
-  else if (const display::ControlView* list = display::Describe(s).Find("cbMain"))
-    Apply(*list);
+  } else {
+    const display::WindowView view = display::Describe(s);
+    if (const display::ControlView* list = view.Find("cbMain")) Apply(*list);
+  }
 }
 
 void TForm1::seLevelChange() {
