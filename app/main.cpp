@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QStringList>
 
 #include "app_identity.h"
-#include "form1.h"
 #include "display/texts.h"
-#include "utf8.h"
+#include "form1.h"
+#include "seller_memory.h"
 #include "toolkit_russian.h"
+#include "utf8.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -16,7 +18,11 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(AppId());
   InstallToolkitRussian();
 
-  TForm1 form;  // asks the character level before it is first shown
+  // --forget: a first start, and nothing kept from before.
+  auto memory = std::make_unique<SellerMemory>();
+  if (QApplication::arguments().contains(QStringLiteral("--forget"))) memory->Forget();
+
+  TForm1 form(nullptr, std::move(memory));  // asks the character level before it is first shown
   form.show();
   return app.exec();
 }

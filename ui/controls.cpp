@@ -1,13 +1,61 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <QTimer>
 #include <utility>
+
+namespace {
+
+bool IsSpace(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Space && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The keys that open a context menu from the keyboard. Where the platform
+// also turns the menu key into a context-menu event, the second request finds
+// the menu already open.
+bool IsMenuKey(const QKeyEvent* e) {
+  const auto modifiers = e->modifiers() & ~Qt::KeypadModifier;
+  return !e->isAutoRepeat() && ((e->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                                (e->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier));
+}
+
+// The frame lies on the control's own edge, one pixel in each colour given
+// from the outside in: a picture's frame is dark and light, so that it shows
+// on a dark picture as on a light one.
+void DrawFocusFrame(QWidget* w, std::initializer_list<QColor> rings) {
+  if (!w->hasFocus()) return;
+  QPainter painter(w);
+  painter.setBrush(Qt::NoBrush);
+  QRectF ring = QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  for (const QColor& color : rings) {
+    painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(ring);
+    ring.adjust(1, 1, -1, -1);
+  }
+}
+
+}  // namespace
+
+bool SpaceKey::press(const QKeyEvent* e) {
+  if (!IsSpace(e)) return false;
+  if (!e->isAutoRepeat()) down_ = true;
+  return true;
+}
+
+bool SpaceKey::release(const QKeyEvent* e) {
+  if (!IsSpace(e) || e->isAutoRepeat()) return false;
+  return std::exchange(down_, false);
+}
 
 bool ClickFilter::isClick(const QWidget* widget, const QMouseEvent* release) {
   // A double click arrives as press, release, double-click press, release.
@@ -26,6 +74,105 @@ void Label::setCaption(const QString& text) {
   if (text == this->text()) return;
   setText(text);
   if (autoSize_) adjustSize();
+}
+
+void Label::activate() {
+  if (acts_ == Acts::Press || acts_ == Acts::Follow) emit activated();
+}
+
+void Label::requestMenu() {
+  if (acts_ == Acts::OfferMenu) emit menuRequested();
+}
+
+bool Label::event(QEvent* e) {
+  // The platform's own menu key arrives as a context-menu event from the
+  // keyboard: it takes the keyboard's way, like Shift+F10.
+  if (e->type() == QEvent::ContextMenu && acts_ == Acts::OfferMenu &&
+      static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+    requestMenu();
+    return true;
+  }
+  return QLabel::event(e);
+}
+
+bool Label::focusNextPrevChild(bool next) {
+  // Going back, Qt's label finds its one link again and again and never lets
+  // the focus go: backwards the link is passed like any other stop.
+  if (!next) return QWidget::focusNextPrevChild(next);
+  return QLabel::focusNextPrevChild(next);
+}
+
+bool Label::DrawsPlain() const {
+  // Only where the label has neither margin, indent, frame, wrapping nor a
+  // mnemonic: then Qt's own way for a plain caption is the few lines below.
+  return focusPolicy() != Qt::NoFocus && !text().isEmpty() && !text().contains(u'&') &&
+         (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()))) &&
+         margin() == 0 && indent() <= 0 && frameWidth() == 0 && !wordWrap();
+}
+
+int Label::PlainAlignment() const {
+  const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  return QStyle::visualAlignment(direction, alignment()) | Qt::TextExpandTabs;
+}
+
+QSize Label::sizeHint() const {
+  if (!DrawsPlain()) return QLabel::sizeHint();
+  ensurePolished();
+  // Centring is left out so that no halving rounds the size.
+  const int flags = PlainAlignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+  const QMargins m = contentsMargins();
+  const QSize margins(m.left() + m.right(), m.top() + m.bottom());
+  const QRect text = fontMetrics().boundingRect(0, 0, 2000 - margins.width(), 2000, flags, this->text());
+  return (text.size() + margins).expandedTo(minimumSize());
+}
+
+QSize Label::minimumSizeHint() const {
+  // Without wrapping, a caption needs its whole size.
+  return DrawsPlain() ? sizeHint() : QLabel::minimumSizeHint();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+  if (DrawsPlain()) {
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const int direction = text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, contentsRect(), PlainAlignment() | direction, option.palette, isEnabled(),
+                          text(), foregroundRole());
+  } else {
+    QLabel::paintEvent(e);
+  }
+  DrawFocusFrame(this, {palette().color(foregroundRole())});
+}
+
+void Label::keyPressEvent(QKeyEvent* e) {
+  if ((acts_ == Acts::Press || acts_ == Acts::Follow) && space_.press(e)) return;
+  if (acts_ == Acts::OfferMenu && IsMenuKey(e)) {
+    requestMenu();
+    return;
+  }
+  QLabel::keyPressEvent(e);
+}
+
+void Label::keyReleaseEvent(QKeyEvent* e) {
+  if ((acts_ == Acts::Press || acts_ == Acts::Follow) && IsSpace(e)) {
+    if (space_.release(e)) activate();
+    return;
+  }
+  QLabel::keyReleaseEvent(e);
+}
+
+void Label::focusInEvent(QFocusEvent* e) {
+  // Qt's handler gives the label a text engine, which only a link has use for.
+  if (textFormat() == Qt::RichText)
+    QLabel::focusInEvent(e);
+  else
+    QWidget::focusInEvent(e);
+}
+
+void Label::focusOutEvent(QFocusEvent* e) {
+  space_.cancel();
+  QLabel::focusOutEvent(e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
@@ -53,7 +200,34 @@ void PictureBox::setPicture(const QString& picture) {
   update();
 }
 
+void PictureBox::activate() {
+  if (acts_ == Acts::Press) emit activated();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
+  PaintPicture();
+  DrawFocusFrame(this, {palette().color(QPalette::WindowText), palette().color(QPalette::Button)});
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* e) {
+  if (acts_ == Acts::Press && space_.press(e)) return;
+  QWidget::keyPressEvent(e);
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent* e) {
+  if (acts_ == Acts::Press && IsSpace(e)) {
+    if (space_.release(e)) activate();
+    return;
+  }
+  QWidget::keyReleaseEvent(e);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* e) {
+  space_.cancel();
+  QWidget::focusOutEvent(e);
+}
+
+void PictureBox::PaintPicture() {
   if (picture_.isEmpty()) return;
   // QPixmap::load never looks for the "@2x" file by itself. Above 100 % take it
   // (Qt reads the ratio 2 from its name): 150 % is then the 2x picture scaled
@@ -83,8 +257,9 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
   QWidget::mouseDoubleClickEvent(e);
 }
 
-LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(parent) {
+LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(parent), announced_(value()) {
   setObjectName(name);
+  connect(this, &QSpinBox::valueChanged, this, &LevelSpinBox::announceValue);
   lineEdit()->setReadOnly(true);
   // Clicks on the number land on the line edit, not on the spin box; a click
   // there opens the level dialog.
@@ -103,6 +278,32 @@ bool LevelSpinBox::eventFilter(QObject* watched, QEvent* e) {
       emit fieldClicked();
   }
   return QSpinBox::eventFilter(watched, e);
+}
+
+void LevelSpinBox::announceValue() {
+  if (value() == announced_) return;
+  announced_ = value();
+  QAccessibleValueChangeEvent event(this, announced_);
+  QAccessible::updateAccessibility(&event);
+}
+
+void LevelSpinBox::keyPressEvent(QKeyEvent* e) {
+  // The number cannot be typed: Space asks for it, as a click on it does.
+  if (space_.press(e)) return;
+  QSpinBox::keyPressEvent(e);
+}
+
+void LevelSpinBox::keyReleaseEvent(QKeyEvent* e) {
+  if (IsSpace(e)) {
+    if (space_.release(e) && isEnabled()) emit fieldClicked();
+    return;
+  }
+  QSpinBox::keyReleaseEvent(e);
+}
+
+void LevelSpinBox::focusOutEvent(QFocusEvent* e) {
+  space_.cancel();
+  QSpinBox::focusOutEvent(e);
 }
 
 PriceEdit::PriceEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {

@@ -7,9 +7,35 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QSpinBox>
 #include <QWidget>
 #include <optional>
+
+class QKeyEvent;
+
+// What a caption or picture does besides showing itself. It decides how the
+// control takes the keyboard and what a screen reader calls it.
+enum class Acts {
+  Nothing,
+  Press,      // a button: Space and a screen reader's press emit activated()
+  Follow,     // a link: the same, announced as a link
+  OfferMenu,  // the copy menu: the menu key, Shift+F10 and a screen reader open it
+};
+
+// Space on a focused control that acts: taken down on the press and acted on
+// at the release, as a push button does, so that a dialog opened by it never
+// receives the release and a held key acts once.
+class SpaceKey {
+ public:
+  bool press(const QKeyEvent* e);
+  // Whether the release completes a press on the same control.
+  bool release(const QKeyEvent* e);
+  void cancel() { down_ = false; }
+
+ private:
+  bool down_ = false;
+};
 
 // Tells a click from the release that ends a double click: the second press of
 // a double click must not act again on a control whose event is a click.
@@ -35,17 +61,51 @@ class Label : public QLabel {
   void setCopy(std::optional<QString> amount) { copy_ = std::move(amount); }
   const std::optional<QString>& copy() const { return copy_; }
 
+  void setActs(Acts acts) { acts_ = acts; }
+  Acts acts() const { return acts_; }
+  // What Space and a screen reader's press do: activated() on a button or a
+  // link, menuRequested() on a label that offers a menu.
+  void activate();
+  void requestMenu();
+  // The control that takes the keyboard focus for this one, which does the
+  // same: this one is then no tab stop of its own.
+  void setFocusStandIn(QWidget* w) { standIn_ = w; }
+  QWidget* focusStandIn() const { return standIn_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  signals:
   void clicked();
   void doubleClicked();
+  void activated();
+  // The keyboard or a screen reader asks for the label's menu.
+  void menuRequested();
 
  protected:
+  bool event(QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  // Qt 6 gives a label that takes the focus a text engine of its own, which
+  // sets a plain caption a pixel higher than a label without focus and may size
+  // it otherwise. Such a label of ours sizes and draws its caption as one
+  // without focus does, so that the window looks as it always has.
+  bool DrawsPlain() const;
+  int PlainAlignment() const;
+
   bool autoSize_;
+  Acts acts_ = Acts::Nothing;
+  QPointer<QWidget> standIn_;
   ClickFilter clicks_;
+  SpaceKey space_;
   std::optional<QString> copy_;
 };
 
@@ -58,36 +118,63 @@ class PictureBox : public QWidget {
   void setPicture(const QString& picture);
   const QString& picture() const { return picture_; }
 
+  // A picture either shows something or is a button (Acts::Press).
+  void setActs(Acts acts) { acts_ = acts; }
+  Acts acts() const { return acts_; }
+  // What Space and a screen reader's press do.
+  void activate();
+  // As for a label.
+  void setFocusStandIn(QWidget* w) { standIn_ = w; }
+  QWidget* focusStandIn() const { return standIn_; }
+
  signals:
   void clicked();
+  void activated();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
+  void PaintPicture();
+
+  Acts acts_ = Acts::Nothing;
+  QPointer<QWidget> standIn_;
   ClickFilter clicks_;
+  SpaceKey space_;
   QString picture_;
   QPixmap pixmap_;  // empty until first painted
   qreal pixmapRatio_ = 0;  // the device pixel ratio pixmap_ was chosen for
 };
 
 // The level selector: the number can be stepped, not typed; a click on the
-// number field (not on the arrows) is reported.
+// number field (not on the arrows), or Space, is reported.
 class LevelSpinBox : public QSpinBox {
   Q_OBJECT
  public:
   LevelSpinBox(QWidget* parent, const QString& name);
+  // Tells a screen reader of a value it has not been told yet. Qt's spin box
+  // reports a new value only as edited text, and not at all while its
+  // signals are blocked.
+  void announceValue();
 
  signals:
   void fieldClicked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   ClickFilter clicks_;
+  SpaceKey space_;
+  int announced_;
 };
 
 // The sale price: only digits can be typed, a paste is taken as it is, and every

@@ -9,6 +9,9 @@
 //        │ every text, hint, picture, shown and enabled state
 //        └──> RefreshPrices applies it to the widgets
 //
+// The text colours are the design's on a light palette and lighter shades of
+// the same hues on a dark one (ui/colours.h); they follow a change of palette.
+//
 // A handler asks what only a window can ask (which pendant, which dialog and
 // its answer, the error box), hands the answer to one model action and then
 // refreshes. The window computes no price, builds no text and never reads
@@ -22,11 +25,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "colours.h"
 #include "controls.h"
 #include "model/answers.h"
 #include "model/state.h"
 #include "prompter.h"
+#include "seller_memory.h"
 
 namespace display {
 struct ControlView;
@@ -41,9 +47,12 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  // Asks the character level through the prompter, builds the window from its
-  // layout and runs FormCreate, all before the window is first shown.
-  explicit TForm1(std::unique_ptr<Prompter> prompter = nullptr, QWidget* parent = nullptr);
+  // Recalls the seller kept in `memory` (none: a first start that keeps
+  // nothing), asks the character level through the prompter, builds the
+  // window from its layout and runs FormCreate, all before the window is first
+  // shown.
+  explicit TForm1(std::unique_ptr<Prompter> prompter = nullptr,
+                  std::unique_ptr<SellerMemory> memory = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
 
   const model::CalcState& state() const { return s; }
@@ -82,11 +91,23 @@ class TForm1 : public QWidget {
   // The copy item of the price labels' menu.
   void MenuItem1Click();
 
+ protected:
+  void changeEvent(QEvent* e) override;
+  bool event(QEvent* e) override;
+
  private:
   void CreateControls();
+  // What the keyboard and a screen reader reach: tab stops, captions and the
+  // actions of the pictures and labels.
+  void SetUpKeyboard();
   void ConnectHandlers();
-  Label* NewLabel(const char* name, QRect geometry, const QString& text, const QFont& font,
-                  const QColor& color, bool autoSize);
+  Label* NewLabel(const char* name, QRect geometry, const QString& text, const QFont& font, Ink ink,
+                  bool autoSize);
+  // The text colour of a control, kept to be chosen again when the palette changes.
+  void Colour(QWidget* w, Ink ink, Surface surface = Surface::Face);
+  void ApplyInks();
+  // The copy menu on a price label, from a right click or from the keyboard.
+  void OpenCopyMenu(Label* price, QPoint at, bool byKeyboard);
   // The description, or a part of it, applied to the controls it names.
   void Apply(std::span<const display::ControlView> controls);
   void Apply(const display::ControlView& control);
@@ -101,6 +122,8 @@ class TForm1 : public QWidget {
 
   model::CalcState s;
   std::unique_ptr<Prompter> prompter;
+  std::unique_ptr<SellerMemory> memory;
+  model::Remembered kept;  // what the start recalled
 
   // The pictures of the pendants, guilds and bags are the description's, by
   // name: picture i of a set is the catalogue row, GuildKind or BagKind i.
@@ -141,6 +164,15 @@ class TForm1 : public QWidget {
   QMenu* pmMin = nullptr;         // the copy menu of the price labels
   QAction* MenuItem1 = nullptr;
   QPointer<Label> pmMinComponent;  // the label the copy menu was opened on
+  QString linkAddress;             // where llBP leads
+
+  struct Inked {
+    QWidget* widget;
+    Ink ink;
+    Surface surface;
+  };
+  std::vector<Inked> inks;
+  bool applyingInks = false;
 
   // The controls that the description names, by object name.
   std::map<std::string, QWidget*, std::less<>> controlsByName;

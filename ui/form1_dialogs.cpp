@@ -30,6 +30,10 @@ void TForm1::AskAndAnswer(model::Dialog dialog) {
 
 void TForm1::FormCreate(const QString& charLevelAnswer) {
   Answer(model::Dialog::CharLevel, charLevelAnswer);
+  // The answer derives the group's rate again: a kept typed rate comes back.
+  // With no answer to go by, a kept seller still shows as recalled, while a
+  // first start keeps its design-time texts.
+  if (model::FinishStartUp(s, kept)) RefreshPrices();
 }
 
 void TForm1::SetFGData() { AskAndAnswer(model::Dialog::CharLevel); }

@@ -102,6 +102,18 @@ void TForm1::bCalcClick() {
 
 // --- Copy and link ----------------------------------------------------------
 
+void TForm1::OpenCopyMenu(Label* price, QPoint at, bool byKeyboard) {
+  // The menu key can arrive both as a key and as the platform's context-menu
+  // event: the second finds the menu open.
+  if (byKeyboard && pmMin->isVisible()) return;
+  pmMinComponent = price;
+  // A label that shows no amount has nothing to copy.
+  MenuItem1->setEnabled(price->copy().has_value());
+  pmMin->popup(price->mapToGlobal(at));
+  // Opened from the keyboard, the item is taken at once: Enter copies.
+  if (byKeyboard && MenuItem1->isEnabled()) pmMin->setActiveAction(MenuItem1);
+}
+
 void TForm1::MenuItem1Click() {
   // The amount as the label groups it, so that it pastes back as shown; a
   // label that shows none leaves the clipboard as it was.

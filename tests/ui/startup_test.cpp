@@ -419,9 +419,12 @@ void StartupTest::tabOrderFollowsTheLayout() {
     if ((at->focusPolicy() & Qt::TabFocus) && !at->focusProxy()) stops << at->objectName();
     at = at->nextInFocusChain();
   } while (at != first && stops.size() <= 50);
-  // The currency list is not a tab stop.
+  // The currency list is not a tab stop. After the link come the controls
+  // that only the mouse reached once, in reading order.
   QCOMPARE(stops, QStringList({"bCalc", "cbMain", "seLevel", "cbLaw", "bMax", "leSellPrice",
-                               "bChange", "llBP"}));
+                               "bChange", "llBP", "lbReSell", "imBag", "imGuild", "lbFG",
+                               "lbCrystPrice", "imGold", "imCrys", "lbMinGold", "lbMaxGold",
+                               "lbMinCrys", "lbMaxCrys", "lbIncome", "lbSellTax"}));
 }
 
 void StartupTest::tabMovesThroughTheControls_data() {
@@ -437,8 +440,9 @@ void StartupTest::tabMovesThroughTheControls_data() {
   QTest::newRow("price, then change pendant: the currency list is no tab stop")
       << true << "leSellPrice" << false << "bChange";
   QTest::newRow("change pendant, then the link") << true << "bChange" << false << "llBP";
-  QTest::newRow("the link, then round to calculate") << true << "llBP" << false << "bCalc";
-  QTest::newRow("back from calculate to the link") << true << "bCalc" << true << "llBP";
+  QTest::newRow("the link, then the resales") << true << "llBP" << false << "lbReSell";
+  QTest::newRow("the last price label, then round to calculate") << true << "lbSellTax" << false << "bCalc";
+  QTest::newRow("back from calculate to the last price label") << true << "bCalc" << true << "lbSellTax";
   QTest::newRow("back from the law to the level") << true << "cbLaw" << true << "seLevel";
   QTest::newRow("a locked level selector is passed over") << false << "bCalc" << false << "cbLaw";
 }

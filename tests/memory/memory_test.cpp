@@ -1,0 +1,268 @@
+// The seller kept between runs: what comes back after a restart, what a
+// damaged or unwritable file does, and that a killed process never leaves a
+// file that is half of two changes. Every file lives in a temporary folder.
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+#include "display/view.h"
+#include "fake_prompter.h"
+#include "form1.h"
+#include "model/actions.h"
+#include "model/state.h"
+
+namespace {
+
+// What the process writes on standard error while `run` runs.
+template <typename Run>
+QString StandardError(Run run) {
+  std::fflush(stderr);
+  QTemporaryFile capture;
+  capture.open();
+  const int saved = dup(2);
+  dup2(capture.handle(), 2);
+  run();
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  capture.seek(0);
+  return QString::fromUtf8(capture.readAll());
+}
+
+// A window whose seller is kept in `file`; the start-up question answered by
+// `answer` (Cancel when empty).
+struct KeptWindow {
+  FakePrompter* prompter = nullptr;
+  std::unique_ptr<TForm1> form;
+
+  KeptWindow(const QString& file, const QString& answer = {}) {
+    auto fake = std::make_unique<FakePrompter>();
+    prompter = fake.get();
+    if (answer.isEmpty())
+      prompter->cancel();
+    else
+      prompter->answer(answer);
+    form = std::make_unique<TForm1>(std::move(fake), std::make_unique<SellerMemory>(file));
+  }
+  template <typename T = QWidget>
+  T* find(const char* name) const {
+    return form->findChild<T*>(QString::fromLatin1(name));
+  }
+};
+
+// Every text, hint and state the window shows agrees with the description of
+// its state: the figures are the model's.
+void ExpectShowsItsState(const TForm1& form) {
+  for (const display::ControlView& c : display::Describe(form.state()).controls) {
+    const auto* label = form.findChild<QLabel*>(QString::fromUtf8(c.name.data(), c.name.size()));
+    if (label && c.text) QCOMPARE(label->text(), QString::fromStdString(*c.text));
+  }
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+class MemoryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+  void init() {
+    QVERIFY(dir.isValid());
+    QFile::remove(file());  // every test starts with nothing kept
+  }
+
+  void keptFileIsInTheConfigurationFolderUnderTheAppId();
+  void firstStartIsTheUsualStart();
+  void everyKeptValueComesBackAfterARestart();
+  void forgetGivesAFirstStart();
+  void damagedFileGivesDefaultsForTheBadValues_data();
+  void damagedFileGivesDefaultsForTheBadValues();
+  void unwritableFolderIsToldOnceAndTheWindowWorksOn();
+  void killedWriterLeavesTheSettingsBeforeOrAfterOneChange();
+
+ private:
+  QString file() const { return dir.filePath(QStringLiteral("seller.ini")); }
+  QTemporaryDir dir;
+};
+
+void MemoryTest::keptFileIsInTheConfigurationFolderUnderTheAppId() {
+  // Test mode points the configuration folder away from the user's own.
+  const QString path = SellerMemory::DefaultPath();
+  QVERIFY(path.contains(QStringLiteral("/.qttest/")));
+  QVERIFY(path.endsWith(QStringLiteral(MERTSALIN_APP_ID_FOR_TESTS "/seller.ini")));
+}
+
+void MemoryTest::firstStartIsTheUsualStart() {
+  QString errors;
+  std::unique_ptr<KeptWindow> kept;
+  errors = StandardError([&] { kept = std::make_unique<KeptWindow>(file()); });
+  QVERIFY(errors.isEmpty());
+  QCOMPARE(kept->prompter->asked.first().defaultAnswer, QStringLiteral("4"));
+  TForm1 plain(std::make_unique<FakePrompter>());
+  QVERIFY(kept->form->state() == plain.state());
+  QCOMPARE(kept->find<QLabel>("lbMaxGold")->text(), plain.findChild<QLabel*>("lbMaxGold")->text());
+  // The first start is kept for the next.
+  QVERIFY(QFile::exists(file()));
+}
+
+void MemoryTest::everyKeptValueComesBackAfterARestart() {
+  model::CalcState before;
+  {
+    KeptWindow w(file(), QStringLiteral("52"));
+    w.form->show();
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    // The pendant from its list, chosen with the keys.
+    auto* list = w.find<QComboBox>("cbMain");
+    QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
+    QTRY_VERIFY(list->view()->isVisible());
+    list->view()->setCurrentIndex(list->model()->index(17, 0));
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QTRY_COMPARE(w.form->state().PendIndex, 17);
+    // Its level through the level dialog, then gold.
+    w.prompter->answer(QStringLiteral("78"));
+    QTest::mouseClick(w.find<QSpinBox>("seLevel")->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTRY_COMPARE(w.form->state().PendLevel, 78);
+    QTest::mouseClick(w.find("imGold"), Qt::LeftButton);
+    QCOMPARE(int(w.form->state().SaleCurrency), 1);
+    QTest::mouseClick(w.find("imGuild"), Qt::LeftButton);
+    QTest::mouseClick(w.find("imBag"), Qt::LeftButton);
+    w.find<QCheckBox>("cbLaw")->click();
+    w.prompter->answer(QStringLiteral("3"));
+    QTest::mouseClick(w.find("lbReSell"), Qt::LeftButton);
+    w.prompter->answer(QStringLiteral("12 345"));
+    QTest::mouseDClick(w.find("lbCrystPrice"), Qt::LeftButton);
+    QCOMPARE(w.form->state().ReSellCount, 3);
+    QCOMPARE(w.form->state().CrystRate, 12345.0);
+    before = w.form->state();
+  }
+  KeptWindow again(file());
+  // The question offers the kept level; Cancel takes it.
+  QCOMPARE(again.prompter->asked.first().defaultAnswer, QStringLiteral("52"));
+  QVERIFY(again.form->state() == before);
+  ExpectShowsItsState(*again.form);
+}
+
+void MemoryTest::forgetGivesAFirstStart() {
+  { KeptWindow w(file(), QStringLiteral("60")); }
+  SellerMemory(file()).Forget();
+  QVERIFY(!QFile::exists(file()));
+  KeptWindow again(file());
+  QCOMPARE(again.prompter->asked.first().defaultAnswer, QStringLiteral("4"));
+  QVERIFY(again.form->state() == TForm1(std::make_unique<FakePrompter>()).state());
+}
+
+void MemoryTest::damagedFileGivesDefaultsForTheBadValues_data() {
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<int>("charLevel");
+  QTest::addColumn<int>("pendant");
+  QTest::addColumn<int>("guild");
+  QTest::addColumn<int>("bag");
+
+  const QByteArray good = "[General]\ncharLevel=52\nguild=1\nbag=2\nzeroTaxLaw=0\npendant=17\nlevel=78\nresales=3\ncurrency=1\n";
+  QTest::newRow("garbage bytes") << QByteArray("\x00\xff\xfe garbage \x01\x02\n[[[", 17) << 4 << 0 << 0 << 0;
+  QTest::newRow("an empty file") << QByteArray() << 4 << 0 << 0 << 0;
+  QTest::newRow("truncated after the bag") << good.left(good.indexOf("zeroTaxLaw")) << 52 << 0 << 1 << 2;
+  QTest::newRow("words where numbers belong")
+      << QByteArray(good).replace("charLevel=52", "charLevel=true").replace("bag=2", "bag=@Variant(\\0\\0\\0\\x7f)")
+      << 4 << 17 << 0 << 0;
+  QTest::newRow("numbers out of range") << QByteArray(good).replace("charLevel=52", "charLevel=80") << 4 << 17 << 0 << 2;
+  QTest::newRow("a guild above what the farmer group allows")
+      << QByteArray(good).replace("charLevel=52", "charLevel=15") << 15 << 17 << 0 << 2;
+  QTest::newRow("pendant 39") << QByteArray(good).replace("pendant=17", "pendant=39") << 52 << 0 << 1 << 2;
+  QTest::newRow("pendant -1") << QByteArray(good).replace("pendant=17", "pendant=-1") << 52 << 0 << 1 << 2;
+  QTest::newRow("huge numbers")
+      << QByteArray(good).replace("bag=2", "bag=99999999999999999999999").replace("pendant=17", "pendant=9223372036854775807")
+      << 52 << 0 << 1 << 0;
+}
+
+void MemoryTest::damagedFileGivesDefaultsForTheBadValues() {
+  QFETCH(QByteArray, contents);
+  Write(file(), contents);
+  std::unique_ptr<KeptWindow> w;
+  const QString errors = StandardError([&] { w = std::make_unique<KeptWindow>(file()); });
+  // One line that names the file.
+  QCOMPARE(errors.count(u'\n'), 1);
+  QVERIFY2(errors.contains(file()), qPrintable(errors));
+  QTEST(w->form->state().CharLevel, "charLevel");
+  QTEST(w->form->state().PendIndex, "pendant");
+  QTEST(int(w->form->state().GuildKind), "guild");
+  QTEST(int(w->form->state().BagKind), "bag");
+  ExpectShowsItsState(*w->form);
+}
+
+void MemoryTest::unwritableFolderIsToldOnceAndTheWindowWorksOn() {
+  // A folder that cannot be made, even by root: its parent is a file.
+  Write(dir.filePath(QStringLiteral("plain-file")), "x");
+  const QString unwritable = dir.filePath(QStringLiteral("plain-file/seller.ini"));
+  std::unique_ptr<KeptWindow> w;
+  const QString errors = StandardError([&] {
+    w = std::make_unique<KeptWindow>(unwritable);
+    QTest::mouseClick(w->find("imBag"), Qt::LeftButton);
+    QTest::mouseClick(w->find("imBag"), Qt::LeftButton);
+  });
+  QCOMPARE(errors.count(u'\n'), 1);
+  QVERIFY2(errors.contains(unwritable), qPrintable(errors));
+  QCOMPARE(int(w->form->state().BagKind), 2);
+  ExpectShowsItsState(*w->form);
+}
+
+void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
+  // The writer's clicks as the model's actions, from its start at level 52.
+  const auto afterChanges = [](long n) {
+    model::CalcState s;
+    model::SetCharLevel(s, 52);
+    for (long i = 0; i < n; ++i) {
+      switch (i % 5) {
+        case 0: model::AdvanceBag(s); break;
+        case 1: model::AdvanceGuild(s); break;
+        case 2: model::SetZeroTaxLaw(s, !s.ZeroTaxLaw); break;
+        case 3: model::ChooseCurrency(s, 1); break;
+        case 4: model::ChooseCurrency(s, 0); break;
+      }
+    }
+    return model::Remember(s);
+  };
+  for (int run = 0; run < 12; ++run) {
+    QFile::remove(file());
+    QProcess writer;
+    writer.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    writer.start(QStringLiteral(KEEP_WRITER), {file()});
+    QVERIFY(writer.waitForStarted());
+    QTest::qWait(QRandomGenerator::global()->bounded(150, 600));
+    writer.kill();
+    writer.waitForFinished();
+    const QStringList lines = QString::fromUtf8(writer.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty()) continue;  // killed before the window stood
+    // The last change printed was kept; the one after it may have been too.
+    const long done = lines.last() == QLatin1String("start") ? 0 : lines.last().toLong() + 1;
+    SellerMemory memory(file());
+    model::Remembered kept;
+    const QString errors = StandardError([&] { kept = memory.Load(); });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QVERIFY2(kept == afterChanges(done) || kept == afterChanges(done + 1),
+             qPrintable(QStringLiteral("run %1: the file holds neither change %2 nor %3").arg(run).arg(done).arg(done + 1)));
+  }
+}
+
+QTEST_MAIN(MemoryTest)
+#include "memory_test.moc"

@@ -1,0 +1,298 @@
+// What a screen reader finds in the window: every control a player acts on,
+// with its role, its name and state, its hint as the description, and an
+// action that does what the player's click does.
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
+#include <QUrl>
+
+#include "acting_controls.h"
+
+using namespace steps;
+
+// Catches what the window asks the desktop to open.
+class OpenedUrls : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls.append(url); }
+};
+
+namespace {
+
+QAccessibleInterface* Accessible(Window& w, const QString& control) {
+  return QAccessible::queryAccessibleInterface(w.find(control.toLatin1().constData()));
+}
+
+// What a screen reader's user does with a control: press it (a check box is
+// toggled).
+QString MainAction(QAccessibleActionInterface* actions) {
+  const QStringList names = actions->actionNames();
+  for (const QString& name : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+    if (names.contains(name)) return name;
+  return {};
+}
+
+const QString kStale = QStringLiteral("stale");
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void controlsSayWhatTheyAreAndHold_data();
+  void controlsSayWhatTheyAreAndHold();
+  void pressDoesWhatAClickDoes_data();
+  void pressDoesWhatAClickDoes();
+  void priceLabelsOfferTheCopyMenu_data();
+  void priceLabelsOfferTheCopyMenu();
+  void linkPressOpensTheWikiPage();
+  void namesFollowTheState_data();
+  void namesFollowTheState();
+
+ private:
+  OpenedUrls opened;
+};
+
+void AccessibilityTest::init() {
+  opened.urls.clear();
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+  QGuiApplication::clipboard()->setText(kStale);
+}
+
+void AccessibilityTest::cleanup() {
+  acting::closePopups();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void AccessibilityTest::controlsSayWhatTheyAreAndHold_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("description");  // the hint; empty where there is none
+  QTest::addColumn<QString>("action");       // what pressing it is called
+  const int button = QAccessible::Button;
+  const QString press = QAccessibleActionInterface::pressAction();
+  const QString menu = QAccessibleActionInterface::showMenuAction();
+  // The default pendant, a seller of character level 50.
+  QTest::newRow("pendant title: a button naming pendant, level and resales")
+      << "lbPendName" << button << "Кулон: Нубайчик (ур.1)  ПП: 10" << "Для выбора кулона кликните по названию"
+      << press;
+  QTest::newRow("pendant picture: the same button, the shop price as its hint")
+      << "imPend" << button << "Кулон: Нубайчик (ур.1)  ПП: 10" << "Цена в лавке: 3 кри/зел" << press;
+  QTest::newRow("resales: a button that says how many are left")
+      << "lbReSell" << button << "Перепродаж осталось: 10"
+      << "Количество перепродаж. Кликните, чтобы изменить..." << press;
+  QTest::newRow("bag picture: a button naming the bag")
+      << "imBag" << button << "Сумка: Рюкзачубище: 12 мест" << "Рюкзачубище: 12 мест" << press;
+  QTest::newRow("guild picture: a button naming the guild")
+      << "imGuild" << button << "Гильдия: Безгильдийный" << "Безгильдийный" << press;
+  QTest::newRow("guild name: the same button, without a hint")
+      << "lbGuild" << button << "Гильдия: Безгильдийный" << "" << press;
+  QTest::newRow("farmer group: a button with the character level")
+      << "lbFG" << button << "Уровень персонажа 50, ФГ: 50 - 54" << "Ваша фермерская группа (продавца)" << press;
+  QTest::newRow("crystal rate: a button with the rate in gold")
+      << "lbCrystPrice" << button << "Цена кристалла в золоте: 2880" << "Цена кристалла" << press;
+  QTest::newRow("gold coin: a button, not chosen")
+      << "imGold" << button << "Продажа за золото" << "Цена золотом" << press;
+  QTest::newRow("crystal: a button, chosen")
+      << "imCrys" << button << "Продажа за кристаллы, выбрано" << "Цена кристаллами" << press;
+  QTest::newRow("small crystal: a button that says what it switches to")
+      << "imCryst_s" << button << "Продажа за кристаллы. Сменить на золото" << "Кликните, для оплаты золотом"
+      << press;
+  QTest::newRow("small coin, hidden while crystals are chosen: still described")
+      << "imGold_S" << button << "Продажа за золото. Сменить на кристаллы" << "Кликните, для оплаты кристаллами"
+      << press;
+  QTest::newRow("law: a check box with its two-line hint")
+      << "cbLaw" << int(QAccessible::CheckBox) << "Закон о нулевом налоге"
+      << "Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше."
+      << QAccessibleActionInterface::toggleAction();
+  // On Linux Qt names a list by its chosen item (the AT-SPI bridge leaves the
+  // rest to label relations), so a list says what it holds.
+  QTest::newRow("pendant list, hidden until opened: the chosen pendant")
+      << "cbMain" << int(QAccessible::ComboBox) << "Нубайчик" << "" << press;
+  QTest::newRow("currency list: the chosen currency")
+      << "cbRestype" << int(QAccessible::ComboBox) << "Продажа за кристаллы" << "" << "";
+  QTest::newRow("level selector, locked on a single-level pendant")
+      << "seLevel" << int(QAccessible::SpinBox) << "Уровень кулона" << "" << "";
+  QTest::newRow("sale price") << "leSellPrice" << int(QAccessible::EditableText) << "Цена продажи" << "" << "";
+  QTest::newRow("link to the other programs") << "llBP" << int(QAccessible::Link) << "Другие программы..." << ""
+                                              << press;
+  QTest::newRow("calculate, said in Russian letters")
+      << "bCalc" << button << "Рассчитать" << "Расчитать доход с продажи по этой цене" << press;
+  QTest::newRow("change pendant") << "bChange" << button << "Сменить кулон" << "" << press;
+  QTest::newRow("lower gold bound: its currency, then no price")
+      << "lbMinGold" << int(QAccessible::StaticText) << "Золото. Нет цены" << "" << menu;
+  QTest::newRow("upper crystal bound: its currency, then the whole caption")
+      << "lbMaxCrys" << int(QAccessible::StaticText) << "Кристаллы. Максимум: 3" << "" << menu;
+  QTest::newRow("tax paid: the whole caption")
+      << "lbSellTax" << int(QAccessible::StaticText) << "Вы заплатили налог:  1" << "" << menu;
+  QTest::newRow("income: the whole caption")
+      << "lbIncome" << int(QAccessible::StaticText) << "Вы получили:             0" << "" << menu;
+}
+
+void AccessibilityTest::controlsSayWhatTheyAreAndHold() {
+  QFETCH(QString, control);
+  QFETCH(int, role);
+  QFETCH(QString, name);
+  QFETCH(QString, description);
+  QFETCH(QString, action);
+  Window w = acting::startedWindow();
+  w.show();
+  QAccessibleInterface* iface = Accessible(w, control);
+  QVERIFY(iface && iface->isValid());
+  QCOMPARE(int(iface->role()), role);
+  QCOMPARE(iface->text(QAccessible::Name), name);
+  QCOMPARE(iface->text(QAccessible::Description), description);
+  QVERIFY(iface->state().focusable);
+  // Found where a screen reader looks: among the window's children.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
+  QVERIFY(window->indexOfChild(iface) >= 0);
+  if (!action.isEmpty()) {
+    QVERIFY(iface->actionInterface());
+    QVERIFY2(iface->actionInterface()->actionNames().contains(action),
+             qPrintable(iface->actionInterface()->actionNames().join(u',')));
+  }
+}
+
+void AccessibilityTest::pressDoesWhatAClickDoes_data() { acting::addRows(); }
+
+void AccessibilityTest::pressDoesWhatAClickDoes() {
+  QFETCH(QString, control);
+  QFETCH(acting::Gesture, gesture);
+  QFETCH(QString, answer);
+  QFETCH(bool, gold);
+
+  Window pressed = acting::startedWindow();
+  STEP(acting::start(pressed, gold));
+  const QStringList before = acting::shows(*pressed.form);
+  if (!answer.isEmpty()) pressed.prompter->answer(answer);
+  QAccessibleActionInterface* actions = Accessible(pressed, control)->actionInterface();
+  QVERIFY(actions);
+  const QString action = MainAction(actions);
+  QVERIFY2(!action.isEmpty(), qPrintable(actions->actionNames().join(u',')));
+  actions->doAction(action);
+  drainEvents();
+  const QStringList afterPress = acting::shows(*pressed.form);
+  const model::CalcState statePressed = pressed.form->state();
+  acting::closePopups();
+
+  Window clicked = acting::startedWindow();
+  STEP(acting::start(clicked, gold));
+  if (!answer.isEmpty()) clicked.prompter->answer(answer);
+  STEP(acting::clickAsAPlayer(clicked, control, gesture));
+  const QStringList afterClick = acting::shows(*clicked.form);
+
+  QVERIFY2(afterPress != before, "the press changed nothing");
+  QCOMPARE(afterPress, afterClick);
+  QVERIFY(statePressed == clicked.form->state());
+  QCOMPARE(pressed.prompter->asked.size(), clicked.prompter->asked.size());
+  QCOMPARE(pressed.prompter->pending(), 0);
+}
+
+void AccessibilityTest::priceLabelsOfferTheCopyMenu_data() {
+  QTest::addColumn<QString>("level");
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("copied");  // kStale: the item is disabled
+  QTest::newRow("lower gold bound") << "50" << "lbMinGold" << "240 644";
+  QTest::newRow("upper gold bound") << "50" << "lbMaxGold" << "981 250";
+  QTest::newRow("lower crystal bound") << "50" << "lbMinCrys" << "300";
+  QTest::newRow("upper crystal bound") << "100" << "lbMaxCrys" << "4975";
+  QTest::newRow("income") << "100" << "lbIncome" << "1074";
+  QTest::newRow("tax paid") << "100" << "lbSellTax" << "120";
+  QTest::newRow("a blank gold bound has nothing to copy") << "1" << "lbMinGold" << kStale;
+}
+
+void AccessibilityTest::priceLabelsOfferTheCopyMenu() {
+  QFETCH(QString, level);
+  QFETCH(QString, label);
+  QFETCH(QString, copied);
+  bool byMouseEnabled = false;
+  {
+    // The same label's menu by a right click, for comparison.
+    Window w;
+    w.show();
+    STEP(choosePendant(w, kAntivudot));
+    if (level != QLatin1String("1")) answerLevel(w, level);
+    rightClick(w.find(label.toLatin1().constData()));
+    auto* menu = w.find<QMenu>("pmMin");
+    QTRY_VERIFY(menu->isVisible());
+    byMouseEnabled = w.find<QAction>("MenuItem1")->isEnabled();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+  }
+  Window w;
+  w.show();
+  STEP(choosePendant(w, kAntivudot));
+  if (level != QLatin1String("1")) answerLevel(w, level);
+  QAccessibleInterface* iface = Accessible(w, label);
+  QCOMPARE(iface->text(QAccessible::Name).endsWith(w.text(label.toLatin1().constData())),
+           copied != kStale);
+  iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  auto* menu = w.find<QMenu>("pmMin");
+  auto* item = w.find<QAction>("MenuItem1");
+  QTRY_VERIFY(menu->isVisible());
+  QCOMPARE(item->isEnabled(), byMouseEnabled);
+  QCOMPARE(item->isEnabled(), copied != kStale);
+  // Opened for the keyboard: the item is taken, so that Enter copies.
+  QTest::keyClick(menu, Qt::Key_Return);
+  if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!menu->isVisible());
+  QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void AccessibilityTest::linkPressOpensTheWikiPage() {
+  Window w;
+  w.show();
+  Accessible(w, QStringLiteral("llBP"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://") + TForm1::WikiHost() +
+                                         QStringLiteral("/index.php?title=Programms"))});
+}
+
+void AccessibilityTest::namesFollowTheState_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("watched");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("resales: the count left")
+      << "lbReSell" << "4" << "lbReSell" << "Перепродаж осталось: 4";
+  QTest::newRow("resales: the pendant's name carries them")
+      << "lbReSell" << "4" << "imPend" << "Кулон: Антивудот (ур.50)  ПП: 4";
+  QTest::newRow("bag: the next bag") << "imBag" << "" << "imBag" << "Сумка: Черносумля: 8 мест";
+  QTest::newRow("guild: its name says the next guild too")
+      << "imGuild" << "" << "lbGuild" << "Гильдия: Другая гильдия";
+  QTest::newRow("gold: the coin is chosen") << "imGold" << "" << "imGold" << "Продажа за золото, выбрано";
+  QTest::newRow("gold: the crystal is not") << "imGold" << "" << "imCrys" << "Продажа за кристаллы";
+  QTest::newRow("rate: the gold value, four digits ungrouped")
+      << "lbCrystPrice" << "1000" << "lbCrystPrice" << "Цена кристалла в золоте: 1000";
+  QTest::newRow("rate: the gold bound follows")
+      << "lbCrystPrice" << "1000" << "lbMinGold" << "Золото. Минимум:  306 512";
+}
+
+void AccessibilityTest::namesFollowTheState() {
+  QFETCH(QString, control);
+  QFETCH(QString, answer);
+  QFETCH(QString, watched);
+  QFETCH(QString, name);
+  Window w = acting::startedWindow();
+  STEP(acting::start(w, false));
+  if (!answer.isEmpty()) w.prompter->answer(answer);
+  QAccessibleInterface* iface = Accessible(w, watched);
+  const QString before = iface->text(QAccessible::Name);
+  Accessible(w, control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  drainEvents();
+  QVERIFY(before != name);
+  QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,95 @@
+#include "seller_memory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "app_identity.h"
+#include "model/numbers.h"
+
+namespace {
+
+// The keys, and which field of what is kept each holds. The crystal rate is
+// there only while a typed one is kept.
+struct Key {
+  const char* name;
+  std::optional<std::int64_t> model::Remembered::*field;
+  bool always;
+};
+constexpr Key kKeys[] = {
+    {"charLevel", &model::Remembered::CharLevel, true},
+    {"crystRate", &model::Remembered::CrystRate, false},
+    {"guild", &model::Remembered::GuildKind, true},
+    {"bag", &model::Remembered::BagKind, true},
+    {"zeroTaxLaw", &model::Remembered::ZeroTaxLaw, true},
+    {"pendant", &model::Remembered::PendIndex, true},
+    {"level", &model::Remembered::PendLevel, true},
+    {"resales", &model::Remembered::ReSellCount, true},
+    {"currency", &model::Remembered::SaleCurrency, true},
+};
+
+}  // namespace
+
+SellerMemory::SellerMemory(QString path) : path_(std::move(path)) {}
+
+QString SellerMemory::DefaultPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + AppId() +
+         QStringLiteral("/seller.ini");
+}
+
+model::Remembered SellerMemory::Load() {
+  model::Remembered kept;
+  if (!QFileInfo::exists(path_)) return kept;  // a first start
+  QSettings file(path_, QSettings::IniFormat);
+  bool whole = file.status() == QSettings::NoError;
+  for (const Key& key : kKeys) {
+    const QVariant value = file.value(QLatin1String(key.name));
+    if (!value.isValid()) {
+      whole = whole && !key.always;
+      continue;
+    }
+    // Read as a typed answer is read: a whole number or nothing.
+    const auto number = model::StrToInt64(value.toString().toStdString());
+    if (number)
+      kept.*key.field = number;
+    else
+      whole = false;
+  }
+  if (!whole) Report("damaged, its good values are used and the defaults for the rest");
+  saved_ = kept;
+  return kept;
+}
+
+void SellerMemory::ReportRefused() { Report("holds values out of range, the defaults are used for them"); }
+
+void SellerMemory::Save(const model::CalcState& s) {
+  const model::Remembered kept = model::Remember(s);
+  if (saved_ == kept) return;
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  QSettings file(path_, QSettings::IniFormat);
+  file.clear();
+  for (const Key& key : kKeys)
+    if (const auto& v = kept.*key.field) file.setValue(QLatin1String(key.name), QString::number(*v));
+  file.sync();
+  if (file.status() == QSettings::NoError) {
+    saved_ = kept;
+  } else if (!writeReported_) {
+    writeReported_ = true;
+    std::fprintf(stderr, "mertsalin: %s: cannot be written, the settings are not kept\n",
+                 qPrintable(QDir::toNativeSeparators(path_)));
+  }
+}
+
+void SellerMemory::Forget() {
+  QFile::remove(path_);
+  saved_.reset();
+}
+
+void SellerMemory::Report(const char* what) {
+  if (damageReported_) return;
+  damageReported_ = true;
+  std::fprintf(stderr, "mertsalin: %s: %s\n", qPrintable(QDir::toNativeSeparators(path_)), what);
+}
