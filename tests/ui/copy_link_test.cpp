@@ -14,16 +14,10 @@
 
 #include "window_steps.h"
 
+#include "opened_urls.h"
+
 using namespace steps;
 
-// Catches what the window asks the desktop to open.
-class OpenedUrls : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void open(const QUrl& url) { urls.append(url); }
-};
 
 namespace {
 
