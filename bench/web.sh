@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Measures the page: load to interactive, size, pictures at start, action time.
+# Measures the page: first visit to interactive and what it transfers, the next
+# visit from the service worker's cache (loopback and an emulated Fast 4G link),
+# size, pictures at start, action time.
 #   bench/web.sh [runs]       (builds the page and installs what it needs first)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -134,6 +134,9 @@ inline constexpr Text kCancel = "Отмена";
 inline constexpr Text kCopied = "Скопировано: ";
 inline constexpr Text kCopyRefused = "Браузер не разрешил запись в буфер обмена";
 inline constexpr Text kLoadFailed = "Не удалось запустить расчёт в этом браузере.";
+// A newer build of the page has been kept for offline use and waits for the
+// next load.
+inline constexpr Text kUpdateReady = "Доступна новая версия — обновите страницу";
 
 // The page's names for what a screen reader meets there and the window has no
 // text for: the level selector's arrows, the keys of the level field (which

@@ -4,36 +4,12 @@
 // hues; Windows' high contrast keeps every control drawn; and a screen reader
 // is told what each control is, what state it is in and what it does.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
-import { accessible, answer, choosePendant, focused, openPage, settled, tabTo, typeAnswer }
+import { accessible, answer, choosePendant, focused, openPage, runAxe, settled, tabTo, typeAnswer }
   from './page_driver.mjs';
 
 const shared = sharedBrowser(before, after);
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'];
-
-// axe goes in through the DevTools protocol rather than a script tag: the
-// page keeps its Content-Security-Policy, which allows no inline script.
-async function runAxe(page) {
-  const cdp = await page.context().newCDPSession(page);
-  try {
-    const { exceptionDetails } = await cdp.send('Runtime.evaluate', { expression: axeSource });
-    assert.equal(exceptionDetails, undefined, 'axe-core loads');
-  } finally {
-    await cdp.detach();
-  }
-  return page.evaluate(async (tags) => {
-    const results = await globalThis.axe.run(document, { runOnly: { type: 'tag', values: tags } });
-    return {
-      violations: results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
-      passes: results.passes.map((p) => p.id),
-    };
-  }, TAGS);
-}
 
 // The state of the README's pictures: a two-tier pendant above level 77,
 // sold for gold.

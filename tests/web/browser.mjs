@@ -16,15 +16,22 @@ export const pageFile = pathToFileURL(join(site, 'index.html')).href;
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8', '.png': 'image/png', '.ttf': 'font/ttf',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the built page read-only; everything outside build-web/ is not found.
-export async function serveSite() {
+// Serves the built page (or another copy of it) read-only; everything outside
+// its folder is not found. Each server is an origin of its own (its own port),
+// with its own storage and service workers.
+export async function serveSite(root = site) {
+  // Every path asked for, in order, for tests that check what came from the
+  // network.
+  const requests = [];
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = normalize(join(site, path === '/' ? 'index.html' : path));
+    requests.push(path);
+    const file = normalize(join(root, path === '/' ? 'index.html' : path));
     let body = null;
-    if (file.startsWith(site + sep)) {
+    if (file.startsWith(root + sep)) {
       try {
         if (statSync(file).isFile()) body = readFileSync(file);
       } catch { /* not found */ }
@@ -38,7 +45,7 @@ export async function serveSite() {
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
   const url = `http://127.0.0.1:${server.address().port}/`;
-  return { url, close: () => new Promise((ok) => server.close(ok)) };
+  return { url, requests, close: () => new Promise((ok) => server.close(ok)) };
 }
 
 // A fresh browser with a profile of its own that nothing else shares.

@@ -2,6 +2,8 @@
 // controls, addressed by the window's object names.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { repo } from './browser.mjs';
 
@@ -158,4 +160,30 @@ export async function accessible(page, id) {
   } finally {
     await cdp.detach();
   }
+}
+
+// --- axe-core ----------------------------------------------------------------
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'];
+
+// axe's checks against WCAG 2.1 A and AA and its best practices: the rules
+// violated (with where) and the rules that passed. axe goes in through the
+// DevTools protocol rather than a script tag: the page keeps its
+// Content-Security-Policy, which allows no inline script.
+export async function runAxe(page) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { exceptionDetails } = await cdp.send('Runtime.evaluate', { expression: axeSource });
+    assert.equal(exceptionDetails, undefined, 'axe-core loads');
+  } finally {
+    await cdp.detach();
+  }
+  return page.evaluate(async (tags) => {
+    const results = await globalThis.axe.run(document, { runOnly: { type: 'tag', values: tags } });
+    return {
+      violations: results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+      passes: results.passes.map((p) => p.id),
+    };
+  }, TAGS);
 }

@@ -11,18 +11,12 @@ namespace art {
 namespace {
 
 constexpr int kDesign = 48;
+const QColor kTint(120, 90, 200);
 
-}  // namespace
-
-QImage DrawAppIcon(int pixels) {
-  const qreal scale = qreal(pixels) / kDesign;
-  const bool detailed = pixels >= kDesign;
-  // One device pixel, in design pixels: no outline may get thinner than that.
-  const qreal px = 1 / scale;
-  Canvas c(kDesign, kDesign, scale, Canvas::Ground::Opaque);
+// Everything of the icon but its backdrop, in design pixels; `px` is one
+// device pixel in design pixels.
+void drawEmblem(Canvas& c, bool detailed, qreal px) {
   QPainter& p = c.painter();
-  background(c, kDesign, kDesign, QColor(120, 90, 200));
-
   // The medallion grows into the room the chain leaves at the small sizes.
   const QPointF centre = detailed ? QPointF(20, 24) : QPointF(21, 22);
   const qreal radius = detailed ? 15 : 18;
@@ -54,6 +48,32 @@ QImage DrawAppIcon(int pixels) {
             QColor(110, 140, 250), std::max(1.2, px), false);
     coin(c, QPointF(37, 37), 10, std::max(1.3, px), false);
   }
+}
+
+}  // namespace
+
+QImage DrawAppIcon(int pixels) {
+  const qreal scale = qreal(pixels) / kDesign;
+  Canvas c(kDesign, kDesign, scale, Canvas::Ground::Opaque);
+  background(c, kDesign, kDesign, kTint);
+  drawEmblem(c, pixels >= kDesign, 1 / scale);
+  return c.take();
+}
+
+QImage DrawMaskableAppIcon(int pixels) {
+  const qreal scale = qreal(pixels) / kDesign;
+  Canvas c(kDesign, kDesign, scale, Canvas::Ground::Opaque);
+  // The backdrop fills the whole square, since a launcher may show any of it.
+  background(c, kDesign, kDesign, kTint);
+  // The emblem reaches at most 28 design pixels from the centre (the coin's
+  // outer edge with its outline): shrunk to 0.68 it ends 19 pixels out, inside
+  // the safe circle of 40 % of the width (19.2) that every mask leaves whole.
+  constexpr qreal kShrink = 0.68;
+  QPainter& p = c.painter();
+  p.translate(kDesign / 2.0, kDesign / 2.0);
+  p.scale(kShrink, kShrink);
+  p.translate(-kDesign / 2.0, -kDesign / 2.0);
+  drawEmblem(c, true, 1 / (scale * kShrink));
   return c.take();
 }
 

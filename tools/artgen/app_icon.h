@@ -10,4 +10,9 @@ namespace art {
 // keep every outline at least one pixel wide.
 QImage DrawAppIcon(int pixels);
 
+// The same icon for launchers that cut it to a shape of their own (a circle,
+// a rounded square): the backdrop fills the square and the emblem stays inside
+// the central circle of 80 % of the width, which every such shape keeps.
+QImage DrawMaskableAppIcon(int pixels);
+
 }  // namespace art

@@ -47,5 +47,6 @@ int main(int argc, char** argv) {
   }
   for (int pixels : art::kThemeIconSizes)
     ok &= Save(art::DrawAppIcon(pixels), dir, art::ThemeIconName(pixels));
+  for (const art::Picture& icon : art::WebAppIcons()) ok &= Save(icon.draw(1), dir, icon.name);
   return ok ? 0 : 1;
 }

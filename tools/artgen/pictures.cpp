@@ -28,4 +28,13 @@ std::vector<Picture> WindowPictures() {
 
 QString ThemeIconName(int pixels) { return QStringLiteral("app/hicolor/%1").arg(pixels); }
 
+std::vector<Picture> WebAppIcons() {
+  // Drawn at their own size: the scale argument is unused.
+  return {
+      {QStringLiteral("app/web-192"), [](qreal) { return DrawAppIcon(192); }},
+      {QStringLiteral("app/web-512"), [](qreal) { return DrawAppIcon(512); }},
+      {QStringLiteral("app/web-maskable-512"), [](qreal) { return DrawMaskableAppIcon(512); }},
+  };
+}
+
 }  // namespace art

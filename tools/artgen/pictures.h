@@ -24,4 +24,8 @@ std::vector<Picture> WindowPictures();
 inline constexpr std::array<int, 8> kThemeIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 QString ThemeIconName(int pixels);
 
+// The icons the page's web app manifest offers, each drawn for its size: the
+// two sizes browsers ask for, and one for launchers that mask it to a shape.
+std::vector<Picture> WebAppIcons();
+
 }  // namespace art

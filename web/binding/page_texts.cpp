@@ -1,7 +1,8 @@
 // Writes the page's texts.js from the texts the window shows, so that the page
-// and the window say the same without anyone reading C++ source. Run by the
-// build (under node) with the path to write; the build's settings come in
-// through page_settings.h.
+// and the window say the same without anyone reading C++ source, and the web
+// app manifest, whose names are the window's title. Run by the build (under
+// node) with the two paths to write; the build's settings come in through
+// page_settings.h.
 //
 // Only the texts that the page sets itself are here: the captions of its fixed
 // controls and dialog buttons, the items of its two lists and what it reports.
@@ -21,6 +22,11 @@ namespace {
 
 namespace texts = display::texts;
 using display::JsonString;
+
+// The short name under an installed page's icon: the title without the
+// game's name in brackets.
+constexpr std::string_view ShortTitle() { return texts::kTitle.substr(0, texts::kTitle.find(" (")); }
+static_assert(ShortTitle().size() < texts::kTitle.size());
 
 class Writer {
  public:
@@ -60,11 +66,51 @@ std::vector<std::string_view> Split(std::string_view list) {
   return items;
 }
 
+// The web app manifest: what a browser needs to install the page as an app
+// of its own window, with the icons that artgen draws for it. Every address
+// is relative to the manifest, so the page installs from whatever folder it
+// is served.
+std::string Manifest() {
+  struct Icon {
+    std::string_view file;
+    int pixels;
+    std::string_view purpose;
+  };
+  constexpr Icon kIcons[] = {
+      {"assets/app/web-192.png", 192, "any"},
+      {"assets/app/web-512.png", 512, "any"},
+      {"assets/app/web-maskable-512.png", 512, "maskable"},
+  };
+  const std::string colour = JsonString(page_settings::kFaceColour);
+  std::string json = "{\n";
+  json += "  \"name\": " + JsonString(texts::kTitle) + ",\n";
+  json += "  \"short_name\": " + JsonString(ShortTitle()) + ",\n";
+  json += "  \"lang\": \"ru\",\n  \"dir\": \"ltr\",\n";
+  json += "  \"id\": \"./\",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n";
+  json += "  \"display\": \"standalone\",\n";
+  json += "  \"theme_color\": " + colour + ",\n  \"background_color\": " + colour + ",\n";
+  json += "  \"icons\": [";
+  for (const Icon& icon : kIcons) {
+    const std::string size = std::to_string(icon.pixels);
+    json += &icon == kIcons ? "\n" : ",\n";
+    json += "    {\"src\": " + JsonString(icon.file) + ", \"sizes\": \"" + size + 'x' + size +
+            "\", \"type\": \"image/png\", \"purpose\": " + JsonString(icon.purpose) + '}';
+  }
+  return json + "\n  ]\n}\n";
+}
+
+bool Write(const char* path, const std::string& text) {
+  std::FILE* out = std::fopen(path, "wb");
+  if (out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fclose(out) == 0) return true;
+  std::fprintf(stderr, "page_texts: cannot write %s\n", path);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: page_texts texts.js\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: page_texts texts.js manifest.webmanifest\n");
     return 2;
   }
   Writer w;
@@ -86,6 +132,7 @@ int main(int argc, char** argv) {
   w.Text("kCopied", texts::kCopied);
   w.Text("kCopyRefused", texts::kCopyRefused);
   w.Text("kLoadFailed", texts::kLoadFailed);
+  w.Text("kUpdateReady", texts::kUpdateReady);
   // Names that only the page's own parts need: the level arrows, the level
   // field's keys and the error box.
   w.Text("kLevelUpName", texts::kLevelUpName);
@@ -99,11 +146,5 @@ int main(int argc, char** argv) {
   // Only these may be offered at twice the size: a missing one would fail to load.
   w.List("pictures2x", Split(page_settings::kDensePictures), [](std::string_view name) { return name; });
 
-  const std::string script = w.Script();
-  std::FILE* out = std::fopen(argv[1], "wb");
-  if (!out || std::fwrite(script.data(), 1, script.size(), out) != script.size() || std::fclose(out) != 0) {
-    std::fprintf(stderr, "page_texts: cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return Write(argv[1], w.Script()) && Write(argv[2], Manifest()) ? 0 : 1;
 }

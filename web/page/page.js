@@ -393,12 +393,16 @@
     }
   }
 
-  // A short report of the copy, gone after a few seconds.
+  // A short report of the copy, gone after a few seconds; what the status
+  // line said before it comes back.
   let reportTimer = 0;
   function report(message) {
     clearTimeout(reportTimer);
     $('Status').textContent = message;
-    reportTimer = setTimeout(() => { $('Status').textContent = ''; }, 4000);
+    reportTimer = setTimeout(() => {
+      reportTimer = 0;
+      $('Status').textContent = standing;
+    }, 4000);
   }
 
   // --- Hints ----------------------------------------------------------------------
@@ -610,6 +614,70 @@
     narrow.addEventListener('change', placeRateIcon);
   }
 
+  // --- Offline --------------------------------------------------------------------
+
+  // Served from a host, the page links its web app manifest and keeps its
+  // files through a service worker (sw.js), and opens offline. A newer build
+  // that the worker has installed waits until the page is loaded again; until
+  // then the status line says so.
+
+  // What the status line says when it reports nothing.
+  let standing = '';
+
+  function stand(message) {
+    standing = message;
+    if (!reportTimer) $('Status').textContent = message;
+  }
+
+  // Whether a worker that waits holds a newer build than the one this page
+  // runs: after a reload it may instead be the very build the page was loaded
+  // from, which the older worker answers with until every page is closed.
+  function newerBuild(worker) {
+    if (worker?.state !== 'installed' || !navigator.serviceWorker.controller) return Promise.resolve(false);
+    return new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (e) => resolve(e.data === true);
+      worker.postMessage('newer?', [channel.port2]);
+    });
+  }
+
+  // A page left open looks for a newer build when it comes back into view, at
+  // most this often.
+  const UPDATE_INTERVAL = 60 * 60 * 1000;
+
+  async function keepOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    let registration;
+    try {
+      registration = await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+    } catch {
+      return;  // no worker (storage blocked, say): the page works online only
+    }
+    const tell = async (worker) => {
+      if (await newerBuild(worker)) stand(T.kUpdateReady);
+    };
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker?.addEventListener('statechange', () => tell(worker));
+    });
+    await tell(registration.waiting);
+    // For the tests and the benchmark, as data-ready is: the page knows
+    // whether a newer build waits.
+    document.documentElement.dataset.worker = 'ready';
+    let checked = 0;
+    const check = () => {
+      checked = Date.now();
+      // Offline, or the host is away: the next check will do.
+      registration.update().catch(() => {});
+    };
+    // A page the worker answered looks for a newer build at once; on the very
+    // first visit the worker is being installed from the host right now.
+    if (navigator.serviceWorker.controller) check();
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible' && Date.now() - checked > UPDATE_INTERVAL) check();
+    });
+  }
+
   // --- Start ----------------------------------------------------------------------
 
   async function start() {
@@ -624,12 +692,34 @@
     const asked = askNumber(CHAR_LEVEL);
     performance.mark('mertsalin-interactive');
     document.documentElement.dataset.ready = 'true';
+    afterStart();
     await asked;
     act('_mw_finish_start_up');
   }
 
+  // Once the page is interactive and loaded, so that neither the worker
+  // fetching every file nor the browser reading the manifest and an icon slows
+  // the start. From disk the page works as it always has: a worker needs a
+  // server, and the manifest could not be read either.
+  let started = false;
+  function afterStart() {
+    if (started || !/^https?:$/.test(location.protocol)) return;
+    started = true;
+    const next = () => {
+      const manifest = document.createElement('link');
+      manifest.rel = 'manifest';
+      manifest.href = 'manifest.webmanifest';
+      document.head.append(manifest);
+      keepOffline();
+    };
+    if (document.readyState === 'complete') next();
+    else addEventListener('load', next, { once: true });
+  }
+
   start().catch((e) => {
     $('Status').textContent = T.kLoadFailed;
+    // A newer build may start where this one did not.
+    afterStart();
     throw e;
   });
 })();
