@@ -10,8 +10,10 @@ namespace prices {
 
 // The whole program but for its streams: reads the arguments (without the
 // program name), writes the output into `out` and returns the exit status. On a
-// bad argument nothing is written to `out`, `error` receives the one line (with
-// its newline) meant for standard error, and the status is 2.
+// bad argument nothing is written to `out`, `error` receives the line (with its
+// newline) meant for standard error, and for a name that is no pendant's
+// perhaps a second one with the names it may have been meant for, and the
+// status is 2.
 int RunPrices(std::span<const std::string_view> args, OutBuffer& out, std::string& error);
 
 }  // namespace prices

@@ -1,13 +1,21 @@
 # bash completion for mertsalin-prices                     -*- shell-script -*-
 #
-# The option names and the pendant names come from the program itself (its
-# --help and --list), so the completion follows every change of either.
+# The option names, the words of --law, --currency and --format and the pendant
+# names come from the program itself (its --help and --list), so the completion
+# follows every change of either.
 
 # The program on the command line, or the installed one.
 _mertsalin_prices_run() {
   local program=${COMP_WORDS[0]-}
   [[ $program == */* && -x $program ]] || program=mertsalin-prices
   "$program" "$@" 2>/dev/null
+}
+
+# The words an option takes, from its line of --help ("  --law on|off|да|нет|1|0"),
+# one a line, without the numbers.
+_mertsalin_prices_words() {
+  _mertsalin_prices_run --help | sed -n "s/^ *$1 \([^ ]*\).*/\1/p" | tr '|' '\n' |
+    grep -v '^[0-9]*$'
 }
 
 # Fills COMPREPLY with the words of the list $1 (one a line) that begin with
@@ -60,9 +68,11 @@ _mertsalin_prices() {
       words+=$'\nall'
       ;;
     --level | --resales | --char-level | --guild | --bag) words=all ;;
-    --law) words=$'on\noff\nall' ;;
-    --currency) words=$'crystals\ngold\nall' ;;
-    --format) words=$'csv\ntable\njson' ;;
+    --law | --currency)
+      words=$(_mertsalin_prices_words "$prev")
+      words+=$'\nall'
+      ;;
+    --format) words=$(_mertsalin_prices_words --format) ;;
     --rate | --price) return 0 ;;  # a number of the user's own
     *)
       # The option lines of --help: indented, a short form perhaps, the name.

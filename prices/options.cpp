@@ -22,19 +22,63 @@ constexpr std::int64_t HighestLevel() {
   return top;
 }
 
-std::optional<std::int64_t> LawWord(std::string_view text) {
-  if (text == "on") return 1;
-  if (text == "off") return 0;
-  return std::nullopt;
-}
+// A word that an option takes for one of its numbers.
+struct Word {
+  std::string_view text;
+  std::int64_t value;
+};
 
-std::optional<std::int64_t> CurrencyWord(std::string_view text) {
-  if (text == "crystals") return 0;
-  if (text == "gold") return 1;
+// In the order of --help and the error lines, which name the numbers in the
+// order their first words come. The Russian words are the window's own
+// language; like the English ones, they are compared as typed.
+constexpr std::array<Word, 4> kLawWords{{{"on", 1}, {"off", 0}, {"да", 1}, {"нет", 0}}};
+constexpr std::array<Word, 4> kCurrencyWords{
+    {{"crystals", 0}, {"gold", 1}, {"кристаллы", 0}, {"золото", 1}}};
+
+template <const auto& kWords>
+std::optional<std::int64_t> WordOf(std::string_view text) {
+  for (const auto& word : kWords)
+    if (word.text == text) return word.value;
   return std::nullopt;
 }
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
+
+// "A, B or C".
+std::string Either(const std::vector<std::string_view>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " or " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+std::vector<std::string_view> Names(const std::vector<std::int64_t>& pendants) {
+  std::vector<std::string_view> names;
+  for (const auto p : pendants)
+    names.push_back(model::PendStats[static_cast<std::size_t>(p)].PendName);
+  return names;
+}
+
+// The second line of an error on a name that is no pendant's: the names it is
+// part of when there are several, so that one can pick; else the one it is
+// part of or the nearest it may be a slip for.
+std::string NameHint(std::string_view typed) {
+  auto meant = PendantsBegunBy(typed);
+  if (meant.size() > 1) {
+    std::string line = Quoted(typed) + " is part of several names: ";
+    const auto names = Names(meant);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (i > 0) line += ", ";
+      line += names[i];
+    }
+    return line;
+  }
+  if (meant.empty()) meant = NearestPendants(typed);
+  if (meant.empty()) return {};
+  return "did you mean " + Either(Names(meant)) + "?";
+}
 
 std::string FromTo(std::int64_t lo, std::int64_t hi) { return Num(lo) + " to " + Num(hi); }
 
@@ -70,17 +114,16 @@ OptionDef Flag(std::string_view name, bool Options::*flag, std::string help,
 OptionDef Choice(std::string_view name, Format Options::*choice,
                  std::vector<std::pair<std::string_view, Format>> words, std::string_view notWord,
                  std::string help) {
-  std::string operand, allowed;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0) {
-      operand += '|';
-      allowed += i + 1 == words.size() ? " or " : ", ";
-    }
-    operand += words[i].first;
-    allowed += words[i].first;
+  std::string operand;
+  std::vector<std::string_view> spellings;
+  for (const auto& [word, format] : words) {
+    if (!operand.empty()) operand += '|';
+    operand += word;
+    spellings.push_back(word);
   }
   return {.kind = Kind::Choice, .name = name, .operand = operand, .help = {std::move(help)},
-          .allowed = allowed, .choice = choice, .words = std::move(words), .notWord = notWord};
+          .allowed = Either(spellings), .choice = choice, .words = std::move(words),
+          .notWord = notWord};
 }
 
 // `items` says what one item may be; the rest of what is allowed follows from
@@ -100,6 +143,35 @@ constexpr std::int64_t kLastPendant = model::kPendantCount - 1;
 constexpr std::string_view kNoPendant = "is no pendant's index or name (--list shows the names)";
 constexpr std::string_view kNotZeroOrOne = "is neither an allowed word nor 0 or 1";
 
+// A Values option of 0 and 1 that takes words for them as well: the operand
+// ("on|off|да|нет|1|0") and what is allowed ("on, да or 1; off, нет or 0") are
+// read off the words, so that a word added to them shows in --help, in the
+// error lines and in the completion, which reads --help.
+template <const auto& kWords>
+OptionDef Worded(std::string_view name, Selection Options::*field, std::vector<std::string> help) {
+  std::vector<std::int64_t> values;  // in the order of their first words
+  std::string operand;
+  for (const auto& word : kWords) {
+    if (std::ranges::find(values, word.value) == values.end()) values.push_back(word.value);
+    operand += std::string(word.text) + '|';
+  }
+  std::string items;
+  for (const auto value : values) {
+    std::vector<std::string_view> spellings;
+    for (const auto& word : kWords)
+      if (word.value == value) spellings.push_back(word.text);
+    const std::string number = Num(value);
+    spellings.push_back(number);
+    if (!items.empty()) items += "; ";
+    items += Either(spellings);
+    operand += number + (value == values.back() ? "" : "|");
+  }
+  return Values(name, std::move(operand), field,
+                {.min = 0, .max = 1, .allowAll = true, .allowRanges = false,
+                 .word = WordOf<kWords>, .notWord = kNotZeroOrOne},
+                std::move(items), std::move(help));
+}
+
 // In the order of --help and of the option list of an error line. --help says
 // that rows nest in this order, so the Values options keep the order in which
 // ForEachRow nests them.
@@ -110,7 +182,7 @@ const std::vector<OptionDef>& Table() {
            "the " + Num(kPendantCount) + " pendants: index, name and the four price figures"),
       Values("--pendant", "P", &Options::pendant,
              {.min = 0, .max = kLastPendant, .allowAll = true, .allowRanges = true,
-              .word = PendantByName, .notWord = kNoPendant},
+              .word = PendantByName, .notWord = kNoPendant, .hint = NameHint},
              "an index " + FromTo(0, kLastPendant) + " or a pendant's name in any case",
              {"an index " + FromTo(0, kLastPendant) + " or a name in any case (default all)"}),
       Values("--level", "L", &Options::level, {1, HighestLevel(), true, true},
@@ -137,16 +209,11 @@ const std::vector<OptionDef>& Table() {
              {"0 none, 1 another guild, 2 the tax-exempt guild (default 0)"}),
       Values("--bag", "B", &Options::bag, {0, 2, true, true}, "0 to 2",
              {"0 twelve places, 1 eight, 2 four (default 0)"}),
-      Values("--law", "on|off|1|0", &Options::law,
-             {.min = 0, .max = 1, .allowAll = true, .allowRanges = false, .word = LawWord,
-              .notWord = kNotZeroOrOne},
-             "on or 1, off or 0", {"the zero-tax law (default on)"}),
-      Values("--currency", "crystals|gold|0|1", &Options::currency,
-             {.min = 0, .max = 1, .allowAll = true, .allowRanges = false, .word = CurrencyWord,
-              .notWord = kNotZeroOrOne},
-             "crystals or 0, gold or 1",
-             {"the currency of the sale (default crystals); level 1 has",
-              "no gold price and always sells in crystals, so there", "`all` gives one row"}),
+      Worded<kLawWords>("--law", &Options::law, {"the zero-tax law (default on)"}),
+      Worded<kCurrencyWords>("--currency", &Options::currency,
+                             {"the currency of the sale (default crystals); level 1 has",
+                              "no gold price and always sells in crystals, so there",
+                              "`all` gives one row"}),
       Values("--price", "X", &Options::price,
              {.min = kMin64, .max = kMax64, .allowAll = false, .allowRanges = true,
               .dropSpaces = true},
@@ -256,10 +323,52 @@ bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw,
   return true;
 }
 
-std::string MakeUsage() {
-  // The help of an option starts in this column, or on the next line when the
-  // option and its operand leave no room.
+// One entry of --help: the label indented, its text from a column of its own,
+// or from the next line when the label leaves no room. The width is counted in
+// letters, as the words of --law and --currency are partly Russian.
+void PutEntry(std::string& text, std::string_view label, const std::vector<std::string>& lines) {
   constexpr std::size_t kColumn = 22;
+  const std::string indented = "  " + std::string(label);
+  const std::size_t width = CodePoints(indented).size();
+  text += indented;
+  if (width + 2 <= kColumn) text.append(kColumn - width, ' ');
+  else text += "\n" + std::string(kColumn, ' ');
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    text += (i == 0 ? "" : std::string(kColumn, ' ')) + lines[i] + "\n";
+}
+
+// What the columns of a row hold, in the order of kPriceKeys (a test holds
+// them to it), with what -1 and 0 mean where the model gives them a meaning of
+// their own or where they look like a fault and are not: the model's markers
+// (state.h), its rounding (the lower bound of the cheapest pendants) and its
+// tax table (tax.cpp).
+const std::vector<std::pair<std::string_view, std::vector<std::string>>>& Columns() {
+  static const std::vector<std::pair<std::string_view, std::vector<std::string>>> columns{
+      {"pendant, name", {"the pendant's index and name, as --list shows them"}},
+      {"level, resales, char_level", {"the row's values of these options"}},
+      {"farm_group", {"the farmer group of the char level"}},
+      {"rate", {"the crystal rate in gold: --rate, or the group's rate"}},
+      {"guild, bag, law", {"the row's values of these options (law 1 on, 0 off)"}},
+      {"currency", {"the sale's currency, 0 crystals or 1 gold; always 0 at",
+                    "level 1"}},
+      {"tax_percent", {"the sales tax in per cent; 0 in the tax-exempt guild",
+                       "under the law"}},
+      {"min_crys, max_crys", {"the price band in crystals; min_crys may be 0 at",
+                              "level 1 with at most one resale left"}},
+      {"min_gold, max_gold", {"the price band in gold; -1 at level 1, which has no",
+                              "gold price"}},
+      {"shop_price", {"what the shop pays, in gold"}},
+      {"next_up_price", {"the next upgrade's price; 0 at the pendant's highest",
+                         "level, -1 for a pendant of a single level, which has",
+                         "no upgrade"}},
+      {"sale_price, sale_tax, income",
+       {"the sale settled in the band (at --price, else at its",
+        "lower end), its tax and the seller's income, in the", "sale's currency"}},
+  };
+  return columns;
+}
+
+std::string MakeUsage() {
   const std::string guildLevel = Num(model::kGuildFarmGroup);
   std::string text =
       "Usage: mertsalin-prices [OPTION]...\n"
@@ -267,15 +376,11 @@ std::string MakeUsage() {
       "settled sale of pendants, one row for each combination of the chosen values.\n"
       "\n";
   for (const auto& def : Table()) {
-    std::string label = "  ";
+    std::string label;
     if (!def.alias.empty()) label += std::string(def.alias) + ", ";
     label += def.name;
     if (!def.operand.empty()) label += " " + def.operand;
-    text += label;
-    if (label.size() + 2 <= kColumn) text.append(kColumn - label.size(), ' ');
-    else text += "\n" + std::string(kColumn, ' ');
-    for (std::size_t i = 0; i < def.help.size(); ++i)
-      text += (i == 0 ? "" : std::string(kColumn, ' ')) + def.help[i] + "\n";
+    PutEntry(text, label, def.help);
   }
   text +=
       "\n"
@@ -298,7 +403,12 @@ std::string MakeUsage() {
       "skipped instead: with several pendants, a level above one pendant's highest\n"
       "level; a guild 1 or 2 below char level " + guildLevel +
       " when either of the two comes from\n"
-      "`all` or a range; and gold at level 1 under --currency all.\n";
+      "`all` or a range; and gold at level 1 under --currency all.\n"
+      "A name that is no pendant's gets a second line: the names it is part of, or\n"
+      "the nearest names if they are a few letters away.\n"
+      "\n"
+      "Output columns:\n";
+  for (const auto& [label, lines] : Columns()) PutEntry(text, label, lines);
   return text;
 }
 
@@ -371,10 +481,11 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
       continue;
     }
 
-    std::string problem;
-    auto selection = ParseSelection(value, def->rules, problem);
+    std::string problem, hint;
+    auto selection = ParseSelection(value, def->rules, problem, hint);
     if (!selection) {
       error = Problem(def->name, value, problem, def->allowed);
+      if (!hint.empty()) error += "\nmertsalin-prices: " + hint;
       return std::nullopt;
     }
     o.*(def->field) = std::move(*selection);

@@ -33,7 +33,8 @@ struct Options {
 
 // Reads the arguments (without the program name). On any problem returns
 // nothing and sets `error` to one line (no newline) naming the option, the
-// value and what is allowed.
+// value and what is allowed; a name that is no pendant's may get a second
+// line, after a newline, with the names it may have been meant for.
 std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string& error);
 
 // The text of --help.

@@ -83,4 +83,20 @@ std::string Quoted(std::string_view value, std::size_t longest) {
   return out;
 }
 
+std::u32string CodePoints(std::string_view text) {
+  std::u32string codes;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const Decoded d = DecodeOne(text.substr(at));
+    if (d.length == 0) {
+      codes += static_cast<char32_t>(0x110000 + static_cast<unsigned char>(text[at]));
+      ++at;
+    } else {
+      codes += d.code;
+      at += d.length;
+    }
+  }
+  return codes;
+}
+
 }  // namespace prices

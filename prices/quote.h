@@ -14,4 +14,9 @@ namespace prices {
 // UTF-8 on one line.
 std::string Quoted(std::string_view value, std::size_t longest = 80);
 
+// The code points of UTF-8 text, for comparing letters rather than bytes. A
+// byte that starts no valid sequence counts as one unit of its own, above
+// U+10FFFF, so that it never equals a letter nor is taken as part of one.
+std::u32string CodePoints(std::string_view text);
+
 }  // namespace prices

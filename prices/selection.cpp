@@ -25,7 +25,7 @@ std::optional<std::int64_t> ParseWhole(std::string_view text, bool& tooBig) {
 namespace {
 
 std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& rules,
-                                      std::string& problem) {
+                                      std::string& problem, std::string& hint) {
   if (rules.word) {
     if (auto v = rules.word(text)) return v;
     if (!rules.numbers) {
@@ -38,6 +38,7 @@ std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& r
   if (!v) {
     problem = tooBig ? "is out of range" : rules.word ? rules.notWord : "is not a whole number";
     if (text.empty()) problem = "has an empty item";
+    else if (rules.word && rules.hint && !tooBig) hint = rules.hint(text);
     return std::nullopt;
   }
   if (*v < rules.min || *v > rules.max) {
@@ -48,7 +49,7 @@ std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& r
 }
 
 std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules,
-                             std::string& problem) {
+                             std::string& problem, std::string& hint) {
   std::string kept(typed);
   if (rules.dropSpaces) std::erase(kept, ' ');
   const std::string_view item = kept;
@@ -67,13 +68,13 @@ std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules,
   // first one after it.
   const std::size_t dash = rules.allowRanges ? item.find('-', 1) : std::string_view::npos;
   if (dash == std::string_view::npos) {
-    const auto v = ReadValue(item, rules, problem);
+    const auto v = ReadValue(item, rules, problem, hint);
     if (!v) return std::nullopt;
     return Span{*v, *v, true};
   }
-  const auto lo = ReadValue(item.substr(0, dash), rules, problem);
+  const auto lo = ReadValue(item.substr(0, dash), rules, problem, hint);
   if (!lo) return std::nullopt;
-  const auto hi = ReadValue(item.substr(dash + 1), rules, problem);
+  const auto hi = ReadValue(item.substr(dash + 1), rules, problem, hint);
   if (!hi) {
     if (item.size() == dash + 1) problem = "is a range without an end";
     return std::nullopt;
@@ -88,7 +89,7 @@ std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules,
 }  // namespace
 
 std::optional<Selection> ParseSelection(std::string_view text, const ValueRules& rules,
-                                        std::string& problem) {
+                                        std::string& problem, std::string& hint) {
   if (text.empty()) {
     problem = "is empty";
     return std::nullopt;
@@ -109,7 +110,7 @@ std::optional<Selection> ParseSelection(std::string_view text, const ValueRules&
   while (true) {
     const std::size_t comma = text.find(',', start);
     const auto item = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
-    const auto span = ReadItem(item, rules, problem);
+    const auto span = ReadItem(item, rules, problem, hint);
     if (!span) return std::nullopt;
     selection.spans.push_back(*span);
     if (comma == std::string_view::npos) break;

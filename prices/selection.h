@@ -38,6 +38,9 @@ struct ValueRules {
   bool numbers = true;  // whether plain numbers are accepted besides the words
   // Why an item that is neither a word nor a number is refused.
   std::string_view notWord = "is neither an allowed name nor a whole number";
+  // A further line on such an item, such as the names it comes near; empty
+  // when there is nothing to add.
+  std::string (*hint)(std::string_view) = nullptr;
   // Whether spaces are dropped from every item first, as the window drops the
   // digit-group spaces of a copied amount.
   bool dropSpaces = false;
@@ -45,9 +48,11 @@ struct ValueRules {
 
 // Reads a value of the form: one item, a comma list of items, or `all`, where
 // an item is a value or (numbers only) a range A-B with A <= B. On failure
-// returns nothing and sets `problem` to why, e.g. "is a reversed range".
+// returns nothing and sets `problem` to why, e.g. "is a reversed range", and,
+// for a part refused as neither word nor number, `hint` to what rules.hint
+// says of that part.
 std::optional<Selection> ParseSelection(std::string_view text, const ValueRules& rules,
-                                        std::string& problem);
+                                        std::string& problem, std::string& hint);
 
 // A strict whole number: an optional minus sign and decimal digits, nothing else.
 // Sets `tooBig` when the digits do not fit 64 bits.

@@ -1,8 +1,8 @@
 // The bash completion of mertsalin-prices, called as bash calls it: the words of
 // the line in COMP_WORDS, the word being completed last. It offers option
-// names, the words each option takes and pendant names (Cyrillic, quoted where
-// a name has a space), and it stays quiet on anything it does not know, even
-// under `set -u`.
+// names, the words each option takes (the Russian ones too) and pendant names
+// (Cyrillic, quoted where a name has a space), and it stays quiet on anything
+// it does not know, even under `set -u`.
 
 #include <gtest/gtest.h>
 
@@ -60,9 +60,14 @@ const Case kCases[] = {
     {"after_an_unknown_option_the_options_follow", {"--bogus", ""}, kOptions, false},
     {"a_word_that_is_no_option_gets_nothing", {"xyz"}, {}, true},
     {"after_a_flag_the_options_follow", {"--list", "--f"}, {"--format"}, true},
-    {"law_takes_on_off_all", {"--law", ""}, {"on", "off", "all"}, true},
-    {"currency_after_an_equals_sign", {"--currency", "=", ""}, {"crystals", "gold", "all"}, true},
+    {"law_takes_on_off_da_net_all", {"--law", ""}, {"on", "off", "да", "нет", "all"}, true},
+    {"law_from_a_russian_letter", {"--law", "н"}, {"нет"}, true},
+    {"currency_after_an_equals_sign", {"--currency", "=", ""},
+     {"crystals", "gold", "кристаллы", "золото", "all"}, true},
+    {"currency_from_a_russian_capital", {"--currency", "З"}, {"золото"}, true},
+    {"currency_from_an_english_half_word", {"--currency", "cr"}, {"crystals"}, true},
     {"format_from_a_half_word", {"--format", "t"}, {"table"}, true},
+    {"format_takes_its_three_words", {"--format", ""}, {"csv", "table", "json"}, true},
     {"level_takes_all", {"--level", ""}, {"all"}, true},
     {"guild_from_a_half_word", {"--guild", "a"}, {"all"}, true},
     {"rate_is_a_number_of_ones_own", {"--rate", ""}, {}, true},

@@ -1,10 +1,12 @@
 // The man page of mertsalin-prices, as the build writes it from --help: every
 // option of --help has its entry, the sections a reader looks for are there,
-// the version is the program's, and every example runs.
+// every column of the output is described, the version is the program's, and
+// every example runs.
 
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
 #include "shell.h"
 
@@ -92,8 +94,29 @@ TEST_P(ReaderFindsSection, WithText) {
 
 INSTANTIATE_TEST_SUITE_P(Page, ReaderFindsSection,
                          testing::Values("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS",
-                                         "EXIT STATUS", "EXAMPLES"),
+                                         "OUTPUT COLUMNS", "EXIT STATUS", "EXAMPLES"),
                          [](const auto& info) { return TagOf(info.param); });
+
+// The columns of the program's own header, each the tag of an entry (alone or
+// in a list such as "min_gold, max_gold") under OUTPUT COLUMNS.
+TEST(ManPage, DescribesEveryColumnOfTheOutput) {
+  const auto run = Bash("\"$1\" --pendant 1 --level 1", {PRICES_EXE});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string header = run.out.substr(0, run.out.find('\n'));
+  std::vector<std::string> tagged;
+  const auto lines = dist_test::Lines(Section("OUTPUT COLUMNS"));
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i - 1] != ".TP") continue;
+    std::stringstream tag(lines[i]);
+    for (std::string column; std::getline(tag, column, ',');)
+      tagged.push_back(column.substr(column.find_first_not_of(' ')));
+  }
+  std::vector<std::string> columns;
+  std::stringstream keys(header);
+  for (std::string column; std::getline(keys, column, ',');) columns.push_back(column);
+  ASSERT_GT(columns.size(), 1u) << header;
+  EXPECT_EQ(tagged, columns);
+}
 
 TEST(ManPage, CarriesTheProgramsVersion) {
   const auto run = Bash("\"$1\" --version", {PRICES_EXE});

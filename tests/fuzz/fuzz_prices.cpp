@@ -4,8 +4,10 @@
 // Property: either exit status 0, nothing on standard error and a well-formed
 // CSV, table or JSON whose number of rows is what the selection names, counted
 // here by multiplying out the options; or status 2, exactly one line of safe
-// UTF-8 on standard error and nothing on standard output. Selections of more
-// than kMaxRows rows are legal but only slow, so they are left out.
+// UTF-8 on standard error (two for a name that is no pendant's, the second
+// naming the pendants it may have meant) and nothing on standard output.
+// Selections of more than kMaxRows rows are legal but only slow, so they are
+// left out.
 
 #include <algorithm>
 #include <charconv>
@@ -264,11 +266,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!options) {
     FUZZ_CHECK(status == 2);
     FUZZ_CHECK(text.empty());
-    FUZZ_CHECK(error.starts_with("mertsalin-prices: "));
-    FUZZ_CHECK(error.ends_with('\n'));
-    FUZZ_CHECK(std::count(error.begin(), error.end(), '\n') == 1);
-    FUZZ_CHECK(prices_test::IsSafeLine(std::string_view(error).substr(0, error.size() - 1)));
-    FUZZ_CHECK(error.find("; allowed: ") != std::string::npos);
+    const auto lines = Lines(error);
+    FUZZ_CHECK(lines.size() == 1 ||
+               (lines.size() == 2 && lines[0].find(" is no pendant's ") != std::string_view::npos));
+    for (const auto line : lines) {
+      FUZZ_CHECK(line.starts_with("mertsalin-prices: "));
+      FUZZ_CHECK(prices_test::IsSafeLine(line));
+    }
+    FUZZ_CHECK(lines[0].find("; allowed: ") != std::string_view::npos);
     return 0;
   }
   FUZZ_CHECK(status == 0);

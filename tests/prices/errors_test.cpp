@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogue.h"
+#include "pendant_name.h"
+#include "quote.h"
 #include "run_prices.h"
+#include "safe_line.h"
 
 namespace {
 
@@ -70,9 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"currency_word", {"--currency", "euro"}, "--currency: 'euro' is neither an allowed word nor 0 or 1"},
         BadCase{"currency_number_range", {"--currency", "0-1"}, "--currency: '0-1' is neither"},
         BadCase{"currency_range", {"--currency", "crystals-gold"}, "--currency: 'crystals-gold'"},
-        BadCase{"no_such_pendant_suggests_the_list", {"--pendant", "Кристахапп"},
-                "--pendant: 'Кристахапп' is no pendant's index or name (--list shows the names)"},
-        BadCase{"case_folding_keeps_other_letters_apart", {"--pendant", "КРИСТАХАП2"}, "(--list shows the names)"},
+        BadCase{"name_far_from_every_pendant", {"--pendant", "Kristahap"},
+                "--pendant: 'Kristahap' is no pendant's index or name (--list shows the names)"},
+        BadCase{"word_three_slips_from_the_nearest_name", {"--pendant", "Подлодка"},
+                "--pendant: 'Подлодка' is no pendant's index or name"},
         BadCase{"pendant_39", {"--pendant", "39"}, "--pendant: '39' is out of range"},
         BadCase{"level_above_the_single_pendants_top", {"--pendant", "2", "--level", "97"},
                 "--level: '97' is above the highest level 96 of Антимаг"},
@@ -102,6 +107,137 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"bad_argument_beside_help", {"--help", "--bag", "9"}, "--bag: '9' is out of range"},
         BadCase{"control_character_stays_on_one_line", {"--level", "1\n2"}, "'1\\x0a2'"}),
     [](const auto& info) { return std::string(info.param.rule); });
+
+struct NameCase {
+  const char* rule;
+  std::vector<std::string> args;
+  const char* fragment;  // what the first line, the usual one, must say
+  const char* second;    // the whole second line, without its prefix
+};
+
+class UnknownName : public testing::TestWithParam<NameCase> {};
+
+TEST_P(UnknownName, UsualLineThenTheNamesItMayMean) {
+  const auto run = prices_test::RunWith(GetParam().args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.ends_with("\n"));
+  const auto lines = prices_test::Lines(run.err);
+  ASSERT_EQ(lines.size(), 2u) << run.err;
+  EXPECT_NE(lines[0].find(GetParam().fragment), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("allowed: "), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], std::string("mertsalin-prices: ") + GetParam().second);
+  EXPECT_TRUE(prices_test::IsSafeLine(lines[1])) << lines[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pendant, UnknownName,
+    testing::Values(
+        NameCase{"letter_replaced", {"--pendant", "Кристохап"},
+                 "--pendant: 'Кристохап' is no pendant's index or name (--list shows the names)",
+                 "did you mean Кристахап?"},
+        NameCase{"letter_doubled", {"--pendant", "Кристахапп"},
+                 "--pendant: 'Кристахапп' is no pendant's index or name (--list shows the names)",
+                 "did you mean Кристахап?"},
+        NameCase{"case_folding_keeps_other_letters_apart", {"--pendant", "КРИСТАХАП2"},
+                 "(--list shows the names)", "did you mean Кристахап?"},
+        NameCase{"letter_missing_in_a_name_with_a_space", {"--pendant", "Клык вампруса"},
+                 "'Клык вампруса' is no pendant's", "did you mean Клык вампируса?"},
+        NameCase{"two_slips_in_seven_letters", {"--pendant", "Откатка"},
+                 "'Откатка' is no pendant's", "did you mean Откат?"},
+        NameCase{"neighbours_swapped", {"--pendant", "Октат"}, "'Октат' is no pendant's",
+                 "did you mean Откат?"},
+        NameCase{"only_the_nearest_of_the_near_names", {"--pendant", "Антивуг"},
+                 "'Антивуг' is no pendant's", "did you mean Антипуг?"},
+        NameCase{"equally_near_names_are_all_named", {"--pendant", "Антимук"},
+                 "'Антимук' is no pendant's", "did you mean Антимаг or Антипуг?"},
+        NameCase{"start_of_several_names", {"--pendant", "Крист"}, "'Крист' is no pendant's",
+                 "'Крист' is part of several names: Кристахап, Кристрадар"},
+        NameCase{"start_of_several_names_in_small_letters", {"--pendant", "поля"},
+                 "'поля' is no pendant's",
+                 "'поля' is part of several names: Большой Поляноид, Поляноид"},
+        NameCase{"second_word_of_several_names", {"--pendant", "копыта"},
+                 "'копыта' is no pendant's", "'копыта' is part of several names: Два копыта, Три копыта"},
+        NameCase{"part_of_one_name_is_that_name", {"--pendant", "дно"}, "'дно' is no pendant's",
+                 "did you mean Двойное дно?"},
+        NameCase{"item_of_a_list_is_named_alone", {"--pendant", "1,Крист"},
+                 "--pendant: '1,Крист' is no pendant's",
+                 "'Крист' is part of several names: Кристахап, Кристрадар"},
+        NameCase{"start_of_a_range", {"--pendant", "Кристохап-20"}, "--pendant: 'Кристохап-20'",
+                 "did you mean Кристахап?"},
+        NameCase{"inline_value", {"--pendant=Кристохап", "--level", "3"}, "--pendant: 'Кристохап'",
+                 "did you mean Кристахап?"}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
+// Every name of the catalogue mistyped in a few ways is recognised: the second
+// line names it (among others as near, perhaps).
+std::vector<std::string> NamesOnTheSecondLine(const std::string& line) {
+  std::string list = line;
+  for (const std::string lead : {"did you mean ", "is part of several names: "})
+    if (const auto at = list.find(lead); at != std::string::npos)
+      list = list.substr(at + lead.size());
+  if (list.ends_with("?")) list.pop_back();
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = list.size(), next = std::string::npos;
+    for (const std::string separator : {", ", " or "}) {
+      const auto at = list.find(separator, start);
+      if (at != std::string::npos && at < end) end = at, next = at + separator.size();
+    }
+    names.push_back(list.substr(start, end - start));
+    if (next == std::string::npos) break;
+    start = next;
+  }
+  return names;
+}
+
+std::u32string Letters(std::string_view text) { return prices::CodePoints(text); }
+
+std::string Utf8(const std::u32string& letters) {
+  std::string text;
+  for (const char32_t c : letters) {
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else {  // the catalogue is Russian: two bytes do
+      text += static_cast<char>(0xC0 | (c >> 6));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return text;
+}
+
+// Slips at the middle of each name (a letter dropped, replaced, or swapped with
+// the one before) and one at its end (a letter too many).
+std::vector<std::pair<std::string, std::string>> Slips() {
+  std::vector<std::pair<std::string, std::string>> slips;
+  for (const auto& pendant : model::PendStats) {
+    const std::string name(pendant.PendName);
+    auto letters = Letters(name);
+    const std::size_t middle = letters.size() / 2;
+    auto dropped = letters;
+    dropped.erase(middle, 1);
+    auto replaced = letters;
+    replaced[middle] = replaced[middle] == U'ы' ? U'ж' : U'ы';
+    auto swapped = letters;
+    std::swap(swapped[middle - 1], swapped[middle]);
+    for (const auto& slip : {Utf8(dropped), Utf8(replaced), Utf8(swapped), name + "ь"})
+      if (slip != name) slips.emplace_back(name, slip);
+  }
+  return slips;
+}
+
+TEST(UnknownName, EverySlipOfEveryNameNamesIt) {
+  for (const auto& [name, slip] : Slips()) {
+    if (prices::PendantByName(slip)) continue;  // a slip onto another name is no slip
+    const auto run = prices_test::RunWith({"--pendant", slip});
+    const auto lines = prices_test::Lines(run.err);
+    ASSERT_EQ(lines.size(), 2u) << slip << ": " << run.err;
+    const auto names = NamesOnTheSecondLine(lines[1]);
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end())
+        << slip << " should suggest " << name << ": " << lines[1];
+  }
+}
 
 TEST(BadArgument, LongValueIsCutAtACharacterBoundary) {
   std::string name;

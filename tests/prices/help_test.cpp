@@ -1,5 +1,7 @@
-// The ranges that --help and the error lines state are the model's own, and
-// --help shows every option that the error lines allow.
+// The ranges that --help and the error lines state are the model's own, --help
+// shows every option that the error lines allow and every word that an option
+// takes, and its output columns are the program's, with what their -1 and 0
+// mean holding over real rows.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 
 #include "model/catalogue.h"
 #include "model/entry.h"
+#include "records.h"
 #include "run_prices.h"
 
 namespace {
@@ -126,5 +129,189 @@ TEST(Help, ShowsTheOptionsTheErrorLinesAllowInTheirOrderAndTheProgramTakesThem) 
     EXPECT_EQ(run.err.find("option; allowed:"), std::string::npos) << run.err;
   }
 }
+
+// The words of an option: the operand on its line of --help
+// ("on|off|да|нет|1|0"), and what its error line allows
+// ("on, да or 1; off, нет or 0, ..."), where each word stands beside the
+// number it is spelt for.
+struct WordsOf {
+  std::string option;
+  std::vector<std::string> args;  // one row, or a few, that the value changes
+};
+
+class OptionWords : public testing::TestWithParam<WordsOf> {};
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;
+       start = at + separator.size())
+    parts.push_back(text.substr(start, at - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+TEST_P(OptionWords, EveryWordOfHelpSelectsWhatItsNumberSelects) {
+  const auto& c = GetParam();
+  const auto help = Lines(RunWith({"--help"}).out);
+  const auto own = std::find_if(help.begin(), help.end(), [&](const std::string& line) {
+    return line.starts_with("  " + c.option + " ");
+  });
+  ASSERT_NE(own, help.end());
+  const std::size_t from = c.option.size() + 3;  // after "  --law "
+  const std::string operand = own->substr(from, own->find(' ', from) - from);
+  std::vector<std::string> words;
+  for (const auto& word : Split(operand, "|"))
+    if (word.find_first_not_of("0123456789") != std::string::npos) words.push_back(word);
+
+  // "on, да or 1; off, нет or 0, a comma list, or all": one group a number.
+  const auto err = RunWith({c.option, "?"}).err;
+  const std::string lead = "; allowed: ";
+  ASSERT_NE(err.find(lead), std::string::npos) << err;
+  const std::string allowed = err.substr(err.find(lead) + lead.size());
+  std::size_t named = 0;
+  for (const auto& group : Split(allowed.substr(0, allowed.find(", a comma list")), "; ")) {
+    const auto spellings = Split(group, " or ");
+    ASSERT_EQ(spellings.size(), 2u) << group;
+    const std::string number = spellings[1];
+    for (const auto& word : Split(spellings[0], ", ")) {
+      ASSERT_NE(std::find(words.begin(), words.end(), word), words.end())
+          << word << " is allowed but not in --help: " << *own;
+      auto byWord = c.args, byNumber = c.args;
+      byWord.insert(byWord.end(), {c.option, word});
+      byNumber.insert(byNumber.end(), {c.option, number});
+      const auto run = RunWith(byWord);
+      EXPECT_EQ(run.status, 0) << word << ": " << run.err;
+      EXPECT_EQ(run.out, RunWith(byNumber).out) << word << " is not " << number;
+      ++named;
+    }
+  }
+  EXPECT_EQ(named, words.size()) << "--help has words that the error line does not allow: " << *own;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, OptionWords,
+    // The law changes the tax only of a guild, and a guild needs char level 20.
+    testing::Values(WordsOf{"--law", {"--pendant", "1", "--level", "2", "--guild", "all",
+                                      "--char-level", "20"}},
+                    WordsOf{"--currency", {"--pendant", "1", "--level", "2"}}),
+    [](const auto& info) { return info.param.option.substr(2); });
+
+TEST(Help, RussianWordsAreAmongTheWordsShown) {
+  const auto help = RunWith({"--help"}).out;
+  EXPECT_NE(help.find("  --law on|off|да|нет|1|0\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("  --currency crystals|gold|кристаллы|золото|0|1\n"), std::string::npos)
+      << help;
+}
+
+// The section on the output columns: its labels, split at their commas.
+std::vector<std::string> ColumnsInHelp(std::vector<std::string>* entries = nullptr) {
+  const auto help = Lines(RunWith({"--help"}).out);
+  const auto heading = std::find(help.begin(), help.end(), "Output columns:");
+  std::vector<std::string> columns;
+  if (heading == help.end()) return columns;
+  const std::regex label("^  ([a-z_]+(, [a-z_]+)*)( {2,}|$)");
+  std::smatch m;
+  for (auto line = heading + 1; line != help.end(); ++line) {
+    if (std::regex_search(*line, m, label)) {
+      for (const auto& column : Split(m[1].str(), ", ")) columns.push_back(column);
+      if (entries) entries->push_back(*line);
+    } else if (entries && !entries->empty()) {
+      entries->back() += ' ';
+      entries->back() += line->substr(line->find_first_not_of(' '));
+    }
+  }
+  return columns;
+}
+
+TEST(Help, NamesEveryOutputColumnOnceInTheOrderOfTheHeader) {
+  const auto header = Lines(RunWith({"--pendant", "1", "--level", "1"}).out).at(0);
+  EXPECT_EQ(ColumnsInHelp(), Split(header, ","));
+  const std::vector<std::string> keys(prices::kPriceKeys.begin(), prices::kPriceKeys.end());
+  EXPECT_EQ(ColumnsInHelp(), keys);
+}
+
+// A value that --help gives a meaning in one column, and the rows that have it:
+// exactly those for which `when` holds, or (for what "may" be) only such rows,
+// at least one of them.
+struct Marker {
+  std::string rule;
+  std::string column;
+  long long value;
+  std::string says;  // in the column's entry of --help
+  std::vector<std::string> args;
+  bool (*when)(const prices_test::Csv&, std::size_t row);
+  bool exactly;
+};
+
+void PrintTo(const Marker& c, std::ostream* os) { *os << c.rule; }
+
+long long TopLevel(const prices_test::Csv& csv, std::size_t row) {
+  return model::PendStats[static_cast<std::size_t>(csv.Num(row, "pendant"))].Overlevel;
+}
+
+std::vector<Marker> Markers() {
+  const std::vector<std::string> levels{"--level", "1-3,95-100", "--resales", "0,1,10",
+                                        "--char-level", "4,79"};
+  const auto atLevelOne = [](const prices_test::Csv& csv, std::size_t r) {
+    return csv.Num(r, "level") == 1;
+  };
+  return {
+      {"no_gold_price_below", "min_gold", -1, "-1 at level 1", levels, atLevelOne, true},
+      {"no_gold_price_above", "max_gold", -1, "-1 at level 1", levels, atLevelOne, true},
+      {"no_upgrade_above_the_top", "next_up_price", 0, "0 at the pendant's highest", levels,
+       [](const prices_test::Csv& csv, std::size_t r) {
+         return TopLevel(csv, r) > 1 && csv.Num(r, "level") == TopLevel(csv, r);
+       },
+       true},
+      {"no_upgrade_of_a_single_level", "next_up_price", -1, "-1 for a pendant of a single level",
+       levels,
+       [](const prices_test::Csv& csv, std::size_t r) { return TopLevel(csv, r) == 1; }, true},
+      {"crystals_at_level_one_even_for_gold", "currency", 0, "always 0 at",
+       {"--level", "1-3", "--currency", "gold"}, atLevelOne, true},
+      {"no_tax_in_the_exempt_guild_under_the_law", "tax_percent", 0, "0 in the tax-exempt guild",
+       {"--pendant", "1", "--level", "2", "--char-level", "20", "--guild", "all", "--bag", "all",
+        "--law", "all"},
+       [](const prices_test::Csv& csv, std::size_t r) {
+         return csv.Num(r, "guild") == 2 && csv.Num(r, "law") == 1;
+       },
+       true},
+      {"lower_crystal_bound_of_nothing", "min_crys", 0, "min_crys may be 0",
+       {"--level", "1-2", "--resales", "all"},
+       [](const prices_test::Csv& csv, std::size_t r) {
+         return csv.Num(r, "level") == 1 && csv.Num(r, "resales") <= 1;
+       },
+       false},
+  };
+}
+
+class ColumnValue : public testing::TestWithParam<Marker> {};
+
+TEST_P(ColumnValue, HelpSaysWhenTheRowsHaveIt) {
+  const auto& c = GetParam();
+  std::vector<std::string> entries;
+  ColumnsInHelp(&entries);
+  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+    return std::regex_search(e, std::regex("^  ([a-z_]+, )*" + c.column + "(,| )"));
+  });
+  ASSERT_NE(entry, entries.end()) << c.column << " has no entry under Output columns";
+  EXPECT_NE(entry->find(c.says), std::string::npos) << *entry;
+
+  const auto csv = CsvOf(c.args);
+  std::size_t having = 0;
+  for (std::size_t r = 0; r < csv.rows.size(); ++r) {
+    const bool has = csv.Num(r, c.column) == c.value;
+    having += has;
+    if (has) {
+      EXPECT_TRUE(c.when(csv, r)) << "row " << r << " has " << c.value;
+    } else if (c.exactly) {
+      EXPECT_FALSE(c.when(csv, r)) << "row " << r << " lacks " << c.value;
+    }
+  }
+  EXPECT_GT(having, 0u) << "no row shows " << c.value << " in " << c.column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, ColumnValue, testing::ValuesIn(Markers()),
+                         [](const auto& info) { return info.param.rule; });
 
 }  // namespace

@@ -55,6 +55,16 @@ TEST(Executable, BadArgumentGoesToStandardErrorWithStatus2) {
   EXPECT_NE(run.err.find("--level: '5-3'"), std::string::npos);
 }
 
+TEST(Executable, MistypedNameGetsItsSuggestionOnStandardErrorToo) {
+  const auto run = Execute("--pendant 'Кристохап'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  const auto lines = prices_test::Lines(run.err);
+  ASSERT_EQ(lines.size(), 2u) << run.err;
+  EXPECT_NE(lines[0].find("--pendant: 'Кристохап' is no pendant's"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1], "mertsalin-prices: did you mean Кристахап?");
+}
+
 TEST(Executable, WholeCatalogueAtEveryResaleIsCompleteAcrossBufferFlushes) {
   // Far more output than one buffer holds: the flushed pieces must add up.
   const auto run = Execute("--resales all");

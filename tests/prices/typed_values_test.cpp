@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pendant_name.h"
+#include "quote.h"
 #include "run_prices.h"
 
 namespace {
@@ -64,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--pendant", "1", "--level", "2", "--currency", "crystals"}},
         SameRows{"numbers_and_words_mix_in_a_list", {"--pendant", "1", "--level", "2", "--law", "0,on"},
                  {"--pendant", "1", "--level", "2", "--law", "off,on"}},
+        SameRows{"law_da_is_on", {"--pendant", "1", "--level", "2", "--law", "да"},
+                 {"--pendant", "1", "--level", "2", "--law", "on"}},
+        SameRows{"law_net_is_off", {"--pendant", "1", "--level", "2", "--law", "нет"},
+                 {"--pendant", "1", "--level", "2", "--law", "off"}},
+        SameRows{"currency_kristally_is_crystals", {"--pendant", "1", "--level", "2", "--currency", "кристаллы"},
+                 {"--pendant", "1", "--level", "2", "--currency", "crystals"}},
+        SameRows{"currency_zoloto_is_gold", {"--pendant", "1", "--level", "2", "--currency", "золото"},
+                 {"--pendant", "1", "--level", "2", "--currency", "gold"}},
+        SameRows{"russian_words_in_lists_and_inline",
+                 {"--pendant", "1", "--level", "2", "--law=нет,да", "--currency", "золото,0"},
+                 {"--pendant", "1", "--level", "2", "--law", "0,1", "--currency", "1,crystals"}},
         SameRows{"short_help", {"-h"}, {"--help"}}),
     [](const auto& info) { return std::string(info.param.rule); });
 
@@ -86,6 +98,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Folding{"small_letters_stay", "ая ё", "ая ё"},
                     Folding{"digits_and_signs_stay", "1-2,3", "1-2,3"},
                     Folding{"stray_lead_byte_at_the_end_stays", "Я\xd0", "я\xd0"}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
+struct Distance {
+  const char* rule;
+  const char* a;
+  const char* b;
+  std::size_t letters;
+};
+
+class EditDistance : public testing::TestWithParam<Distance> {};
+
+TEST_P(EditDistance, CountsLettersNotBytesEitherWayRound) {
+  const auto a = prices::CodePoints(GetParam().a), b = prices::CodePoints(GetParam().b);
+  EXPECT_EQ(prices::EditDistance(a, b), GetParam().letters);
+  EXPECT_EQ(prices::EditDistance(b, a), GetParam().letters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, EditDistance,
+    testing::Values(Distance{"same", "Откат", "Откат", 0},
+                    Distance{"both_empty", "", "", 0},
+                    Distance{"from_nothing", "", "Откат", 5},
+                    Distance{"latin_classic", "kitten", "sitting", 3},
+                    // я and а differ in both of their bytes
+                    Distance{"one_russian_letter_replaced", "Откят", "Откат", 1},
+                    Distance{"one_inserted", "Отккат", "Откат", 1},
+                    Distance{"neighbours_swapped_are_one_slip", "Отакт", "Откат", 1},
+                    Distance{"letters_apart_swapped_are_two", "Оактт", "Откат", 2},
+                    Distance{"invalid_byte_is_one_letter", "Отк\xffт", "Откат", 1},
+                    Distance{"case_counts_here", "ОТКАТ", "Откат", 4}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 struct CurrencyRows {

@@ -1,0 +1,249 @@
+// The window's man page, as the build configures it: the options the program
+// reads are documented, the file it keeps is named where it really is, the
+// "HOW TO USE" entries quote only captions the window shows and name every
+// caption that acts, and man renders the page, that section included, without
+// a warning. A caption renamed in display/texts.h or a new option in
+// app/main.cpp fails here until the page follows.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "display/texts.h"
+#include "display/view.h"
+#include "model/answers.h"
+#include "model/catalogue.h"
+#include "model/state.h"
+#include "seller_memory.h"
+#include "shell.h"
+
+namespace texts = display::texts;
+
+namespace {
+
+const std::string& Page() {
+  static const std::string page = dist_test::ReadFile(WINDOW_MAN_PAGE);
+  return page;
+}
+
+// The source of section `name`, up to the next section.
+std::string Section(const std::string& name) {
+  const std::size_t start = Page().find(".SH " + name + "\n");
+  if (start == std::string::npos) return {};
+  const std::size_t end = Page().find("\n.SH ", start + 1);
+  return Page().substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// Runs of blanks as one space, none at the ends: a caption's spacing lines up
+// figures in the window and is not the page's to copy.
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n' || c == '\t';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// A section's words as a reader gets them: the requests' arguments and the
+// text lines joined, with the escapes the page uses turned into their
+// characters.
+std::string Prose(const std::string& section) {
+  std::string joined;
+  for (const auto& line : dist_test::Lines(section)) {
+    if (line.rfind(".SH ", 0) == 0 || line == ".TP" || line == ".PP") continue;
+    joined += line.rfind(".B ", 0) == 0 || line.rfind(".I ", 0) == 0 ? line.substr(3) : line;
+    joined += ' ';
+  }
+  for (const auto& [escape, character] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"\\(lq", "\u201c"}, {"\\(rq", "\u201d"}, {"\\~", " "}, {"\\-", "-"}, {"\\fB", ""}, {"\\fR", ""},
+           {"\\fI", ""}})
+    joined = ReplaceAll(joined, escape, character);
+  return Collapsed(joined);
+}
+
+// What the page quotes: the text between each pair of curly quotes.
+std::vector<std::string> Quotes(const std::string& prose) {
+  std::vector<std::string> quotes;
+  const std::string open = "\u201c", close = "\u201d";
+  for (std::size_t at = prose.find(open); at != std::string::npos; at = prose.find(open, at + 1)) {
+    const std::size_t end = prose.find(close, at);
+    if (end == std::string::npos) break;
+    quotes.push_back(prose.substr(at + open.size(), end - at - open.size()));
+  }
+  return quotes;
+}
+
+bool IsAmount(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789 ") == std::string::npos;
+}
+
+// Every caption the window shows: the fixed ones, and what the description
+// writes for a seller of character level 50 (the page's example) and for the
+// design-time window.
+std::set<std::string> WindowCaptions() {
+  std::set<std::string> captions;
+  for (texts::Text t : {texts::kTitle, texts::kLevelCaption, texts::kCalc, texts::kMax, texts::kChange, texts::kLaw,
+                        texts::kSellPriceCaption, texts::kCopy, texts::kLinkText})
+    captions.insert(Collapsed(t));
+  for (texts::Text t : texts::kCurrencies) captions.insert(Collapsed(t));
+  for (texts::Text t : texts::kGuilds) captions.insert(Collapsed(t));
+  for (const auto& row : model::PendStats) captions.insert(Collapsed(row.PendName));
+  model::CalcState seller;
+  model::Answer(seller, model::Dialog::CharLevel, "50");
+  for (const auto& view : {display::Describe(seller), display::DesignView()})
+    for (const auto& control : view.controls)
+      if (control.text) captions.insert(Collapsed(*control.text));
+  return captions;
+}
+
+// Whether `quote` is a caption of the window or the words before a figure in
+// one ("Минимум:" of "Минимум:  1 014").
+bool ShownInTheWindow(const std::string& quote, const std::set<std::string>& captions) {
+  for (const auto& caption : captions)
+    if (caption == quote || caption.rfind(quote + ' ', 0) == 0) return true;
+  return false;
+}
+
+// The options app/main.cpp looks for among the arguments.
+std::vector<std::string> OptionsOfTheWindow() {
+  const std::string source = dist_test::ReadFile(APP_MAIN);
+  const std::regex option(R"re(QStringLiteral\("(--[a-z-]+)"\))re");
+  std::vector<std::string> names;
+  for (std::sregex_iterator m(source.begin(), source.end(), option), end; m != end; ++m)
+    names.push_back((*m)[1].str());
+  return names;
+}
+
+std::string Roff(const std::string& text) { return ReplaceAll(text, "-", "\\-"); }
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(WindowManPage, HasTheSectionsAReaderLooksFor) {
+  for (const char* name : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "HOW TO USE", "FILES", "ENVIRONMENT",
+                           "EXIT STATUS", "SEE ALSO"}) {
+    const std::string text = Section(name);
+    EXPECT_FALSE(text.empty()) << "no section " << name;
+    EXPECT_GT(dist_test::Lines(text).size(), 1u) << name;
+  }
+}
+
+TEST(WindowManPage, EveryOptionOfTheWindowHasAnEntry) {
+  const auto options = OptionsOfTheWindow();
+  ASSERT_FALSE(options.empty()) << "found no option in " << APP_MAIN << ": does it read them another way now?";
+  const auto lines = dist_test::Lines(Section("OPTIONS"));
+  for (const auto& name : options) {
+    EXPECT_NE(Section("SYNOPSIS").find(Roff(name)), std::string::npos) << name << " is not in the synopsis";
+    bool entry = false;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+      entry = entry || (lines[i - 1] == ".TP" && lines[i] == ".B " + Roff(name));
+    EXPECT_TRUE(entry) << name << " has no entry under OPTIONS";
+  }
+}
+
+TEST(WindowManPage, NamesTheFileWhereTheWindowKeepsTheSeller) {
+  const std::string files = Prose(Section("FILES"));
+  {
+    const ScopedEnv config("XDG_CONFIG_HOME", "/config-of-the-test");
+    const std::string kept = SellerMemory::DefaultPath().toStdString();
+    ASSERT_EQ(kept.rfind("/config-of-the-test/", 0), 0u) << kept;
+    const std::string named = "$XDG_CONFIG_HOME" + kept.substr(std::string("/config-of-the-test").size());
+    EXPECT_NE(files.find(named), std::string::npos) << files << "\ndoes not name " << named;
+  }
+  {
+    const ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+    const ScopedEnv home("HOME", "/home-of-the-test");
+    const std::string kept = SellerMemory::DefaultPath().toStdString();
+    ASSERT_EQ(kept.rfind("/home-of-the-test/", 0), 0u) << kept;
+    const std::string named = "~" + kept.substr(std::string("/home-of-the-test").size());
+    EXPECT_NE(files.find(named), std::string::npos) << files << "\ndoes not name " << named;
+  }
+}
+
+TEST(WindowManPage, HowToUseQuotesOnlyWhatTheWindowShows) {
+  const auto quotes = Quotes(Prose(Section("HOW TO USE")));
+  ASSERT_GT(quotes.size(), 10u);
+  const auto captions = WindowCaptions();
+  for (const auto& quote : quotes) {
+    if (IsAmount(quote)) continue;  // an example figure, not a caption
+    EXPECT_TRUE(ShownInTheWindow(quote, captions)) << "\u201c" << quote << "\u201d";
+  }
+}
+
+TEST(WindowManPage, HowToUseNamesEveryCaptionThatActs) {
+  const auto quotes = Quotes(Prose(Section("HOW TO USE")));
+  const auto quoted = [&](texts::Text caption) {
+    const std::string wanted = Collapsed(caption);
+    for (const auto& quote : quotes)
+      if (quote == wanted || quote.rfind(wanted + ' ', 0) == 0) return true;
+    return false;
+  };
+  // The buttons, the check box, the list, the field, the link, the copy item,
+  // and the words of the captions that act or offer the copy menu.
+  for (texts::Text caption :
+       {texts::kChange, texts::kLevelCaption, texts::kMax, texts::kLaw, texts::kCurrencies[0], texts::kCurrencies[1],
+        texts::kSellPriceCaption, texts::kCalc, texts::kCopy, texts::kLinkText, texts::kFarmGroupPrefix,
+        texts::kRatePrefix, texts::kMinPrefix, texts::kMaxPrefix, texts::kIncomePrefix, texts::kSellTaxPrefix})
+    EXPECT_TRUE(quoted(caption)) << "\u201c" << Collapsed(caption) << "\u201d is not quoted under HOW TO USE";
+  for (texts::Text guild : texts::kGuilds) EXPECT_TRUE(quoted(guild)) << guild;
+}
+
+// What man shows: no warning, and every entry of the section under its
+// heading. Where man is not installed there is nothing to render with
+// (tools/check-install installs it and renders the installed page too).
+TEST(WindowManPage, ManRendersHowToUse) {
+  if (dist_test::Bash("command -v man").status != 0) GTEST_SKIP() << "man is not installed";
+  const auto run = dist_test::Bash("MANWIDTH=80 man --warnings -l \"$1\"", {WINDOW_MAN_PAGE});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::size_t heading = run.out.find("\nHOW TO USE\n");
+  ASSERT_NE(heading, std::string::npos) << run.out;
+  const std::size_t next = run.out.find("\nFILES\n", heading);
+  ASSERT_NE(next, std::string::npos) << run.out;
+  // man may break a long line at a hyphen of its own (U+2010).
+  const std::string shown =
+      Collapsed(std::regex_replace(run.out.substr(heading, next - heading), std::regex("\u2010\n *"), ""));
+  int entries = 0;
+  const auto lines = dist_test::Lines(Section("HOW TO USE"));
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i - 1] != ".TP") continue;
+    ++entries;
+    const std::string tag = Prose(lines[i]);
+    EXPECT_NE(shown.find(tag), std::string::npos) << tag << " is not shown";
+  }
+  EXPECT_GE(entries, 14);
+}
