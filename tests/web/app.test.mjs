@@ -265,7 +265,10 @@ describe('offline', () => {
       await expectRow(page, programRow({ pendant: 17, level: 78, resales: 3, 'char-level': 40, guild: 1, bag: 1,
         law: 'on', currency: 'gold', price: '250000' }), 'offline');
       // The pictures of the pendant, guild and bag chosen came from the cache.
-      assert.equal(await page.$$eval('img[src]', (imgs) => imgs.filter((i) => i.offsetParent && !(i.complete && i.naturalWidth)).length), 0);
+      // (Waited for, as a picture decodes after the labels change; one that
+      // failed to load never gets a width.)
+      await page.waitForFunction(() => [...document.querySelectorAll('img[src]')]
+        .every((i) => !i.offsetParent || (i.complete && i.naturalWidth > 0)), null, { timeout: 10_000 });
       assert.deepEqual(page.problems, []);
     } finally {
       await shared.browser.context.setOffline(false);
@@ -325,7 +328,10 @@ describe('a newer build', () => {
       assert.equal(await buildOf(page), '');
       await answer(page, '40');
       await choosePendant(page, 30);
-      assert.equal(await page.$eval('#imPend', (img) => img.complete && img.naturalWidth > 0), true);
+      await page.waitForFunction(() => {
+        const img = document.getElementById('imPend');
+        return img.complete && img.naturalWidth > 0;
+      }, null, { timeout: 10_000 });
 
       // Everyone can read it, wide and light, narrow and dark.
       for (const [width, colorScheme] of [[800, 'light'], [360, 'dark']]) {

@@ -115,16 +115,19 @@ describe('a whole sale by keyboard alone', () => {
 });
 
 describe('the pendant list from the keyboard', () => {
-  // Enter on the name opens the list with its picker. Escape closes the
-  // picker and leaves the list open: a key there only moves the choice, which
-  // Enter or Tab takes and a second Escape puts back.
+  // Enter on the name opens the list with its picker: the arrows move the
+  // choice, which Enter takes, and Escape closes the list at once, as the
+  // window's does. With the picker closed and the list left open (a click on
+  // the list closes its picker), a key only moves the choice, which Enter or
+  // Tab takes and Escape puts back.
   const LISTS = [
-    ['the picker: arrows, then Enter', ['ArrowDown', 'ArrowDown', 'ArrowDown'], 'Enter', 3, 'lbPendName'],
-    ['the open list: arrows, then Enter', ['Escape', 'ArrowDown', 'ArrowDown'], 'Enter', 2, 'lbPendName'],
-    ['the open list: arrows, then Escape', ['Escape', 'ArrowDown', 'ArrowDown'], 'Escape', 0, 'lbPendName'],
-    ['the open list: an arrow, then Tab', ['Escape', 'ArrowDown'], 'Tab', 1, 'imPend'],
+    ['the picker: arrows, then Enter', false, ['ArrowDown', 'ArrowDown', 'ArrowDown'], 'Enter', 3, 'lbPendName'],
+    ['the picker: Escape', false, [], 'Escape', 0, 'lbPendName'],
+    ['the open list: arrows, then Enter', true, ['ArrowDown', 'ArrowDown'], 'Enter', 2, 'lbPendName'],
+    ['the open list: arrows, then Escape', true, ['ArrowDown', 'ArrowDown'], 'Escape', 0, 'lbPendName'],
+    ['the open list: an arrow, then Tab', true, ['ArrowDown'], 'Tab', 1, 'imPend'],
   ];
-  for (const [name, keys, closing, chosen, focusAfter] of LISTS) {
+  for (const [name, pickerClosed, keys, closing, chosen, focusAfter] of LISTS) {
     test(name, async () => {
       const page = await started(shared.server.url, '40');
       try {
@@ -132,6 +135,8 @@ describe('the pendant list from the keyboard', () => {
         const before = await shownName();
         await tabTo(page, 'lbPendName');
         await press(page, 'Enter');
+        if (pickerClosed) await page.click('#cbMain');
+        assert.deepEqual(await page.$eval('#cbMain', (el) => [el.hidden, el.matches(':open')]), [false, !pickerClosed]);
         for (const key of keys) await press(page, key);
         assert.equal(await shownName(), before, 'nothing is chosen before the list closes');
         await press(page, closing);
@@ -148,13 +153,20 @@ describe('the pendant list from the keyboard', () => {
 });
 
 describe('focus', () => {
-  // Everything a player uses, in the order it reads: the pendant, the level,
-  // the bag, the seller, the bands, the rate, the law, the sale, the link.
-  const ORDER = ['lbPendName', 'imPend', 'lbReSell', 'bChange', 'seLevelField', 'bMax', 'imBag', 'imGuild',
+  // Everything a player uses, in the order it reads. In the window's layout:
+  // the pendant, the level, the bag, the seller, the bands, the rate, the law,
+  // the sale, the link.
+  const WINDOW_ORDER = ['lbPendName', 'imPend', 'lbReSell', 'bChange', 'seLevelField', 'bMax', 'imBag', 'imGuild',
     'lbGuild', 'lbFG', 'imGold', 'lbMinGold', 'lbMaxGold', 'imCrys', 'lbMinCrys', 'lbMaxCrys', 'lbCrystPrice',
     'cbLaw', 'cbRestype', 'leSellPrice', 'imGold_S', 'bCalc', 'lbIncome', 'lbSellTax', 'llBP'];
+  // On a phone the answer comes first: the pendant, the level, the bands, the
+  // sale; then the seller (farmer group, rate, guild, bag, law, currency) and
+  // the link.
+  const PHONE_ORDER = ['lbPendName', 'imPend', 'lbReSell', 'bChange', 'seLevelField', 'bMax', 'imGold', 'lbMinGold',
+    'lbMaxGold', 'imCrys', 'lbMinCrys', 'lbMaxCrys', 'leSellPrice', 'imGold_S', 'bCalc', 'lbIncome', 'lbSellTax',
+    'lbFG', 'lbCrystPrice', 'imGuild', 'lbGuild', 'imBag', 'cbLaw', 'cbRestype', 'llBP'];
 
-  for (const [width, height] of [[800, 600], [360, 740]]) {
+  for (const [width, height, ORDER] of [[800, 600, WINDOW_ORDER], [360, 740, PHONE_ORDER]]) {
     test(`at ${width} px Tab goes in reading order, Shift+Tab back, and the focus is drawn`, async () => {
       const page = await shared.browser.context.newPage();
       try {

@@ -6,13 +6,13 @@ import { after, before, describe, test } from 'node:test';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pageFile, repo, sharedBrowser, site } from './browser.mjs';
-import { answer, choosePendant, dismissError, hint, openPage, snapshot, text, typePrice, value }
+import { answer, choosePendant, dismissError, focused, hint, openPage, snapshot, text, typePrice, value }
   from './page_driver.mjs';
 
 const shared = sharedBrowser(before, after);
 
-async function withPage(fn, url = shared.server.url) {
-  const page = await openPage(shared.browser.context, url);
+async function withPage(fn, url = shared.server.url, viewport = null) {
+  const page = await openPage(shared.browser.context, url, { viewport });
   try {
     await fn(page);
     assert.deepEqual(page.problems, []);
@@ -345,7 +345,8 @@ describe('the page itself', () => {
     const pendants = await items('cbMain');
     assert.deepEqual([pendants.length, pendants[0], pendants[17], pendants[38]],
       [39, 'Нубайчик', 'Кристахап', 'Чертирожка']);
-    const cache = readFileSync(join(site, 'cmake', 'CMakeCache.txt'), 'utf8');
+    const webBuild = process.env.MERTSALIN_WEB_BUILD ?? join(site, 'cmake');
+    const cache = readFileSync(join(webBuild, 'CMakeCache.txt'), 'utf8');
     const host = cache.match(/^MERTSALIN_WIKI_HOST:STRING=(.*)$/m)[1];
     assert.equal(await page.$eval('#llBP', (a) => a.href), `https://${host}/index.php?title=Programms`);
     await answer(page, '4');
@@ -353,7 +354,7 @@ describe('the page itself', () => {
 });
 
 describe('narrow screens', () => {
-  test('at 360 px every control is in one column, reachable and at least 40 px to tap', async () => {
+  test('at 360 px every control is reachable, within the screen\'s width and at least 40 px to tap', async () => {
     const page = await shared.browser.context.newPage();
     await page.setViewportSize({ width: 360, height: 740 });
     await page.goto(shared.server.url);
@@ -380,4 +381,195 @@ describe('narrow screens', () => {
     await page.keyboard.press('Escape');
     await page.close();
   });
+
+  const PHONE = { width: 360, height: 740 };
+  // The band and the sale's result come within a phone's first screen, and
+  // the page is no longer than a few screens.
+  const FIRST_SCREEN = 640;
+  const MOST_HEIGHT = 1300;
+  const ANSWER = ['lbMinCrys', 'lbMaxCrys', 'leSellPrice', 'lbIncome', 'lbSellTax'];
+  // What a phone shows in turn: the pendant and its level, the band, the sale
+  // and its tax, then the seller (farmer group, crystal rate, guild, bag, law,
+  // currency) and the link. Each comes after the one before both on the screen
+  // (below it, or right of it on the same row) and in the page's reading order.
+  const PHONE_SEQUENCE = ['lbPendName', 'seLevelField', 'imGold', 'lbMinCrys', 'lbMaxCrys', 'leSellPrice', 'bCalc',
+    'lbIncome', 'lbSellTax', 'lbTax', 'lbFG', 'lbCrystPrice', 'imGuild', 'imBag', 'cbLawBox', 'cbRestype', 'llBP'];
+  // The most empty height between two things on show: the room between groups
+  // and rows, never the room of something hidden or blank.
+  const MOST_GAP = 16;
+  // How far under its control a hint may be written.
+  const HINT_REACH = 28;
+
+  // The phone's layout as the page draws it: its height, where each control
+  // stands (in page coordinates), the texts on show, the tallest empty band
+  // between two things that show something, and the hints that are written
+  // away from their controls.
+  const phoneLayout = (page, ids) => page.evaluate(({ sequence, reach }) => {
+    const form = document.getElementById('Form1');
+    const own = (el) => [...el.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE)
+      .map((n) => n.textContent).join('').replace(/\s+/g, ' ').trim();
+    const onShow = (el) => el.checkVisibility({ opacityProperty: true, visibilityProperty: true });
+    const place = (el) => {
+      const r = el.getBoundingClientRect();
+      return { top: r.top + scrollY, bottom: r.bottom + scrollY, left: r.left, right: r.right };
+    };
+    // What shows something: a picture, a field, a button, or a text that is
+    // not blank.
+    const showing = [...form.querySelectorAll('*')]
+      .filter((el) => !el.closest('#pmMin, #bhMain, option') && onShow(el))
+      .filter((el) => el.matches('img, input, select, button, label') || own(el));
+    const texts = showing.map((el) => (el.tagName === 'SELECT' ? el.selectedOptions[0]?.text ?? '' : own(el)))
+      .filter(Boolean);
+    let gap = { height: 0, above: null };
+    let reached = null;
+    for (const el of showing.map((e) => [e, place(e)]).sort((a, b) => a[1].top - b[1].top)) {
+      const [shown, { top, bottom }] = el;
+      if (reached !== null && top - reached > gap.height) gap = { height: top - reached, above: shown.id || own(shown) };
+      reached = Math.max(reached ?? bottom, bottom);
+    }
+    // A hint of a control on show is written next to it, under it or beside
+    // it, unless it would only repeat a text that is on show already.
+    const misplaced = [];
+    for (const hint of form.querySelectorAll('.hint')) {
+      const control = document.getElementById(hint.id.replace(/Hint$/, ''));
+      if (!hint.textContent || !onShow(control)) continue;
+      if (!onShow(hint)) {
+        if (!texts.includes(hint.textContent)) misplaced.push(`${hint.id}: not written`);
+        continue;
+      }
+      const anchor = place(control.closest('.picture-box, .rate, label') ?? control);
+      const at = place(hint);
+      if (at.top < anchor.top - 1 || at.top > anchor.bottom + reach) misplaced.push(`${hint.id}: ${at.top - anchor.bottom} px below`);
+    }
+    const where = Object.fromEntries(sequence.map((id) => {
+      const el = document.getElementById(id);
+      return [id, onShow(el) ? place(el) : null];
+    }));
+    const readingOrder = sequence.every((id, i) => i === 0
+      || Boolean(document.getElementById(sequence[i - 1]).compareDocumentPosition(document.getElementById(id))
+        & Node.DOCUMENT_POSITION_FOLLOWING));
+    return { height: document.documentElement.scrollHeight, texts, gap, misplaced, where, readingOrder };
+  }, { sequence: ids, reach: HINT_REACH });
+
+  const repeated = (texts) => [...new Set(texts.filter((t, i) => texts.indexOf(t) !== i))];
+
+  // Each from a fresh start at a phone's width: pendants and levels (level 1
+  // has no gold price), both currencies, the three guilds, the bags, the law
+  // on and off, a typed price waiting, and a pendant without resales.
+  const STATES = [
+    ['a level-1 pendant, sold for crystals', true, async (p) => {
+      await answer(p, '40');
+    }],
+    ['Кристахап at level 78, sold for gold', true, async (p) => {
+      await answer(p, '50');
+      await choosePendant(p, 17);
+      await p.click('#seLevelField');
+      await answer(p, '78');
+      await p.click('#imGold');
+    }],
+    ['the longest title at the top level, another guild, the law off, for gold', true, async (p) => {
+      await answer(p, '79');
+      await choosePendant(p, 16);
+      await p.click('#bMax');
+      await p.click('#lbGuild');
+      await p.click('#cbLaw');
+      await p.click('#imGold');
+    }],
+    ['the tax-free guild, the smallest bag, the law off, for crystals', true, async (p) => {
+      await answer(p, '60');
+      await choosePendant(p, 30);
+      await p.click('#bMax');
+      await p.click('#lbGuild');
+      await p.click('#lbGuild');
+      await p.click('#imBag');
+      await p.click('#imBag');
+      await p.click('#cbLaw');
+    }],
+    ['a typed price waiting for the calculate button', true, async (p) => {
+      await answer(p, '30');
+      await choosePendant(p, 5);
+      await p.click('#bMax');
+      await p.fill('#leSellPrice', '123');
+      await p.dispatchEvent('#leSellPrice', 'keyup');
+    }],
+    ['a pendant without resales, whose sale is gone', false, async (p) => {
+      await answer(p, '40');
+      await p.click('#lbReSell');
+      await answer(p, '0');
+    }],
+  ];
+
+  // Where the window has the controls on show when a two-tier pendant is sold
+  // for gold: left and top in its client area.
+  const WINDOW_PLACES = [
+    ['lbPendName', 8, 9], ['imPend', 8, 35], ['lbReSell', 127, 157], ['bChange', 52, 215], ['lbLevel', 379, 11],
+    ['seLevel', 479, 10], ['bMax', 528, 9], ['lbMaxLevel', 563, 14], ['imBag', 194, 35], ['imGuild', 380, 35],
+    ['lbGuild', 451, 41], ['lbFG', 451, 66], ['imGold', 380, 91], ['lbMinGold', 451, 99], ['lbMaxGold', 451, 127],
+    ['imCrys', 380, 150], ['lbDuckPrice', 451, 150], ['lbMinCrys', 451, 165], ['lbMaxCrys', 450, 190],
+    ['imC', 8, 254], ['lbCrystPrice', 26, 255], ['lbTax', 227, 284], ['cbLawBox', 8, 281], ['cbRestype', 196, 250],
+    ['leSellPrice', 380, 250], ['imGold_S', 483, 252], ['bCalc', 509, 250], ['lbIncome', 380, 276],
+    ['lbSellTax', 380, 296], ['llBP', 230, 222],
+  ];
+  const placesInWindow = (page) => page.evaluate((ids) => {
+    const form = document.getElementById('Form1').getBoundingClientRect();
+    return ids.map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [id, Math.round(r.left - form.left), Math.round(r.top - form.top)];
+    });
+  }, WINDOW_PLACES.map(([id]) => id));
+
+  // A window made narrow and wide again, or a phone turned: the groups change
+  // their order under a focused control, which keeps the focus.
+  test('from wide to narrow and back, the focus stays, Tab follows each layout and the window\'s places come back', () => withPage(async (page) => {
+    await answer(page, '50');
+    await choosePendant(page, 17);
+    await page.click('#seLevelField');
+    await answer(page, '78');
+    await page.click('#imGold');
+    const groups = () => page.$$eval('#Form1 > .group', (els) => els.map((el) => el.className));
+    const windowGroups = await groups();
+    assert.deepEqual(await placesInWindow(page), WINDOW_PLACES, 'at first');
+    await page.focus('#lbMaxCrys');
+    await page.setViewportSize(PHONE);
+    assert.equal(await focused(page), 'lbMaxCrys');
+    // On a phone the sale follows the band.
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'leSellPrice');
+    await page.keyboard.press('Shift+Tab');
+    await page.setViewportSize({ width: 800, height: 600 });
+    assert.equal(await focused(page), 'lbMaxCrys');
+    // In the window's layout the crystal rate does.
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'lbCrystPrice');
+    assert.deepEqual(await groups(), windowGroups);
+    assert.deepEqual(await placesInWindow(page), WINDOW_PLACES, 'after a phone\'s layout');
+  }));
+
+  for (const [name, sellable, prepare] of STATES) {
+    test(`at 360 px, ${name}: the answer first, each text once, no empty room`, () => withPage(async (page) => {
+      await prepare(page);
+      await page.evaluate(() => document.fonts.ready);
+      const shown = PHONE_SEQUENCE.filter((id) => sellable || !['lbMinCrys', 'lbMaxCrys', 'leSellPrice', 'bCalc',
+        'lbIncome', 'lbSellTax', 'lbTax', 'cbLawBox', 'cbRestype'].includes(id));
+      const layout = await phoneLayout(page, shown);
+      assert.ok(layout.height <= MOST_HEIGHT, `the page is ${layout.height} px tall`);
+      if (sellable) {
+        const late = ANSWER.filter((id) => !(layout.where[id]?.top <= FIRST_SCREEN));
+        assert.deepEqual(late, [], `not within the first ${FIRST_SCREEN} px`);
+      }
+      const missing = shown.filter((id) => layout.where[id] === null);
+      assert.deepEqual(missing, [], 'not on show');
+      const outOfTurn = shown.filter((id, i) => {
+        if (i === 0) return false;
+        const [a, b] = [layout.where[shown[i - 1]], layout.where[id]];
+        const sameRow = a.top < b.bottom && b.top < a.bottom;
+        return !(a.bottom <= b.top + 1 || (sameRow && a.right <= b.left + 1));
+      });
+      assert.deepEqual(outOfTurn, [], 'drawn before the one it follows');
+      assert.equal(layout.readingOrder, true, 'the reading order is the order on the screen');
+      assert.deepEqual(repeated(layout.texts), [], 'texts on show twice');
+      assert.ok(layout.gap.height <= MOST_GAP, `${layout.gap.height} px empty above ${layout.gap.above}`);
+      assert.deepEqual(layout.misplaced, [], 'hints away from their controls');
+    }, shared.server.url, PHONE));
+  }
 });

@@ -11,9 +11,11 @@ export const prices = process.env.MERTSALIN_PRICES ?? join(repo, 'build', 'merts
 
 // Opens the page and waits for the start-up question. The page remembers the
 // seller in its origin's storage, so that is emptied first: every page starts
-// as a first visit unless `keep` says otherwise.
-export async function openPage(context, url, { keep = false } = {}) {
+// as a first visit unless `keep` says otherwise. A viewport given is the
+// page's size from its first layout on (a phone's, say).
+export async function openPage(context, url, { keep = false, viewport = null } = {}) {
   const page = await context.newPage();
+  if (viewport) await page.setViewportSize(viewport);
   if (!keep) {
     const cdp = await context.newCDPSession(page);
     const origin = url.startsWith('file:') ? 'file://' : new URL(url).origin;
@@ -67,9 +69,11 @@ export async function typePrice(page, price) {
   await page.click('#bCalc');
 }
 
-// Every caption, hint, value and visibility that the window shows.
+// Every caption, hint, value and visibility that the window shows. The
+// balloon is left out: it shows whichever hint the mouse rests on, which a
+// dialog closing under a still mouse may bring up at any time.
 export function snapshot(page) {
-  return page.$$eval('#Form1 [id]', (els) => els.map((el) => [el.id, el.textContent, el.value ?? null,
+  return page.$$eval('#Form1 [id]:not(#bhMain)', (els) => els.map((el) => [el.id, el.textContent, el.value ?? null,
     el.hidden, el.disabled ?? null, el.checked ?? null, el.getAttribute('src')]));
 }
 

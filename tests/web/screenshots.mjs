@@ -7,7 +7,7 @@ import { answer, choosePendant } from './page_driver.mjs';
 const browser = await launchChromium();
 const server = await serveSite();
 try {
-  for (const [file, width, height] of [['web-desktop.png', 700, 380], ['web-360.png', 360, 740]]) {
+  for (const [file, width, height] of [['web-desktop.png', 800, 380], ['web-360.png', 360, 740]]) {
     const page = await browser.context.newPage();
     await page.setViewportSize({ width, height });
     await page.goto(server.url);

@@ -56,7 +56,7 @@
   // An action of the player: the module answers with the controls to write,
   // and the seller is kept.
   function act(fn, ...args) {
-    apply(json(fn, ...args));
+    apply(json(fn, ...args), { byPlayer: true });
     keep();
   }
 
@@ -143,14 +143,32 @@
     el.src = src;
   }
 
+  // The price field's text as a description last wrote it: anything else in
+  // the field is a price the player is typing.
+  let writtenPrice = '';
+
   // Every field a control has is written as it stands; a field it lacks leaves
-  // that side of the control as it is.
-  function apply(controls) {
+  // that side of the control as it is. Only an action of the player replaces
+  // the price being typed, as every refresh of the window does: a description
+  // applied for any other reason (a switch of layout, say) leaves that price
+  // and its placeholders as they stand.
+  function apply(controls, { byPlayer = false } = {}) {
+    const edit = $('leSellPrice');
+    const typed = !byPlayer && edit.value !== writtenPrice ? edit.value : null;
     for (const c of controls) {
       const el = $(c.name);
       if (c.text !== undefined) {
-        if (el.matches('input, textarea')) el.value = c.text;
-        else if (el.textContent !== c.text) el.textContent = c.text;
+        if (el === edit) {
+          if (typed === null) {
+            el.value = c.text;
+            writtenPrice = c.text;
+          }
+        } else if (el.matches('input, textarea')) el.value = c.text;
+        else {
+          if (el.textContent !== c.text) el.textContent = c.text;
+          // A label of blanks (a band with no price) takes no room on a phone.
+          el.classList.toggle('blank', c.text.trim() === '');
+        }
       }
       if (c.accessibleName !== undefined) setName(el, c.accessibleName);
       if (c.hint !== undefined) setHint(el, c.name, c.hint);
@@ -175,6 +193,9 @@
     // A hint written under a control goes with it.
     for (const name of hints.keys()) $(`${name}Hint`).hidden = boxOf($(name)).hidden;
     placeRateIcon();
+    if (typed !== null && controls.some((c) => c.name === 'lbSellTax' || c.name === 'lbIncome')) {
+      apply(json('_mw_typing', typed), { byPlayer: true });
+    }
   }
 
   // The gold picture stands one pixel right of the crystal rate, however wide
@@ -182,6 +203,30 @@
   function placeRateIcon() {
     const rate = $('lbCrystPrice');
     $('imG').style.left = narrow.matches ? '' : `${rate.offsetLeft + rate.offsetWidth + 1}px`;
+  }
+
+  // --- The phone's order ----------------------------------------------------------
+
+  // A phone shows the answer first: the pendant and its level, the band, the
+  // sale with its tax, and only then the seller, whose settings change less
+  // often. The source keeps the window's order for the wide layout; a narrow
+  // screen gets the groups moved into the phone's, so that Tab and a screen
+  // reader go the way the eye does in both.
+  const PHONE_ORDER = ['pendant', 'level', 'bands', 'sale', 'tax', 'farm', 'rate', 'guild', 'bag', 'law',
+    'currency', 'link'];
+  let windowOrder = null;
+
+  function arrange() {
+    const form = $('Form1');
+    windowOrder ??= [...form.querySelectorAll(':scope > .group')];
+    const order = narrow.matches
+      ? PHONE_ORDER.map((name) => form.querySelector(`:scope > .group.${name}`)) : windowOrder;
+    // A control taken out and put back loses the focus: it gets it back.
+    const focused = document.activeElement;
+    // Moved where the browser can (moveBefore), a group keeps its state.
+    const move = form.moveBefore ?? form.insertBefore;
+    for (const group of order) move.call(form, group, $('pmMin'));
+    if (focused !== document.activeElement && form.contains(focused)) focused.focus({ preventScroll: true });
   }
 
   // --- Dialogs --------------------------------------------------------------------
@@ -242,8 +287,8 @@
   // level as Max does, and Enter or Space asks for the level. Nothing is typed.
   function seLevelKey(e) {
     const actions = {
-      ArrowUp: () => act('_mw_step_level', 1),
-      ArrowDown: () => act('_mw_step_level', -1),
+      ArrowUp: () => stepLevel(1),
+      ArrowDown: () => stepLevel(-1),
       End: () => act('_mw_max_level'),
       Enter: seLevelClick,
       ' ': seLevelClick,
@@ -252,6 +297,48 @@
     if (!action || e.altKey || e.ctrlKey || e.metaKey) return;
     e.preventDefault();
     if (!e.repeat || e.key.startsWith('Arrow')) action();
+  }
+
+  // The wheel over the selector steps the level as the window's spin box does:
+  // a level a notch, up for a higher one, as far as an end and no further, and
+  // the selector takes the focus. The page does not scroll under it, even at
+  // an end; a disabled selector leaves the wheel to the page, and so does Ctrl,
+  // which zooms the page.
+  const NOTCH = 120;
+  let wheelTurned = 0;  // short of a whole notch, as a fine wheel or a touchpad turns
+
+  // Chromium and Safari give the turn in the window's own units (120 a notch,
+  // up positive); otherwise it is worked out from the distance the page would
+  // scroll: 100 pixels, 3 lines or a page a notch.
+  function wheelTurn(e) {
+    if (typeof e.wheelDeltaY === 'number') return e.wheelDeltaY;
+    const perUnit = [NOTCH / 100, NOTCH / 3, NOTCH][e.deltaMode] ?? NOTCH / 100;
+    return -e.deltaY * perUnit;
+  }
+
+  function seLevelWheel(e) {
+    const field = $('seLevelField');
+    if (field.disabled || e.ctrlKey) return;
+    e.preventDefault();
+    if (document.activeElement !== field) field.focus({ preventScroll: true });
+    wheelTurned += wheelTurn(e);
+    const notches = Math.trunc(wheelTurned / NOTCH);
+    wheelTurned -= notches * NOTCH;
+    stepLevel(notches);
+  }
+
+  // The level by so many steps, each the arrows' own, up to the end of the
+  // range: the window shows the level where the steps stopped.
+  function stepLevel(steps) {
+    let shown = null;
+    for (let i = 0; i < Math.abs(steps); i++) {
+      const controls = json('_mw_step_level', Math.sign(steps));
+      if (controls.length === 0) break;
+      shown = controls;
+    }
+    if (!shown) return;
+    apply(shown, { byPlayer: true });
+    keep();
   }
 
   // --- Pendant list ---------------------------------------------------------------
@@ -286,15 +373,31 @@
     if (hadFocus && listOpener?.isConnected && !listOpener.closest('[hidden]')) listOpener.focus();
   }
 
+  // Escape closes the list at once, as the window's does, on the pendant it
+  // was opened on.
+  function dismissList() {
+    const list = $('cbMain');
+    if (list.hidden) return;
+    list.selectedIndex = listOpenedAt;
+    cbMainCloseUp();
+  }
+
   function cbMainKey(e) {
     if (e.key === 'Enter' || e.key === 'Escape') {
       e.preventDefault();
-      if (e.key === 'Escape') $('cbMain').selectedIndex = listOpenedAt;
-      cbMainCloseUp();
+      if (e.key === 'Escape') dismissList();
+      else cbMainCloseUp();
       return;
     }
     listKeyed = true;
     setTimeout(() => { listKeyed = false; });
+  }
+
+  // The browser's picker takes an Escape itself and only closes, leaving the
+  // list open behind it: the key's release comes to the list, which then goes
+  // too.
+  function cbMainKeyUp(e) {
+    if (e.key === 'Escape' && !e.altKey && !e.ctrlKey && !e.metaKey) dismissList();
   }
 
   // --- Sale -----------------------------------------------------------------------
@@ -427,6 +530,32 @@
     else el.removeAttribute('aria-describedby');
   }
 
+  // The balloon keeps the hint's own lines, as the window's does, and lies
+  // wholly in view: under the control, or over it where there is no room
+  // under it, moved sideways off an edge. It is placed in the viewport, not
+  // in the window, whose edges would cut off the hints of the bottom row.
+  const BALLOON_GAP = 2;
+  const BALLOON_INDENT = 8;
+  const VIEW_MARGIN = 4;
+
+  function showBalloon(hint, box) {
+    const balloon = $('bhMain');
+    balloon.textContent = hint;
+    balloon.style.left = '0px';
+    balloon.style.top = '0px';
+    balloon.hidden = false;
+    const size = balloon.getBoundingClientRect();
+    const where = box.getBoundingClientRect();
+    const view = document.documentElement;
+    const bottom = view.clientHeight - VIEW_MARGIN;
+    let top = where.bottom + BALLOON_GAP;
+    if (top + size.height > bottom) top = where.top - BALLOON_GAP - size.height;
+    top = Math.max(VIEW_MARGIN, Math.min(top, bottom - size.height));
+    const left = Math.max(VIEW_MARGIN, Math.min(where.left + BALLOON_INDENT, view.clientWidth - VIEW_MARGIN - size.width));
+    balloon.style.left = `${left}px`;
+    balloon.style.top = `${top}px`;
+  }
+
   function watchHint(el, name) {
     const box = boxOf(el);
     const companion = document.createElement('span');
@@ -442,13 +571,7 @@
       hintTimer = setTimeout(() => {
         const hint = hints.get(name);
         if (!hint || narrow.matches) return;
-        const balloon = $('bhMain');
-        const form = $('Form1').getBoundingClientRect();
-        const where = box.getBoundingClientRect();
-        balloon.textContent = hint;
-        balloon.style.left = `${Math.min(where.left - form.left + 8, form.width - 200)}px`;
-        balloon.style.top = `${where.bottom - form.top + 2}px`;
-        balloon.hidden = false;
+        showBalloon(hint, box);
         hintTimer = setTimeout(hideHint, 1800);
       }, 650);
     });
@@ -537,6 +660,7 @@
     });
     on('cbMain', 'blur', cbMainCloseUp);
     on('cbMain', 'keydown', cbMainKey);
+    on('cbMain', 'keyup', cbMainKeyUp);
     on('seLevelField', 'click', seLevelClick);
     on('seLevelField', 'keydown', seLevelKey);
     on('seLevelField', 'beforeinput', (e) => e.preventDefault());
@@ -545,8 +669,9 @@
     on('seLevelField', 'input', (e) => {
       e.target.value = e.target.getAttribute('aria-valuenow') ?? e.target.value;
     });
-    on('seLevelUp', 'click', () => act('_mw_step_level', 1));
-    on('seLevelDown', 'click', () => act('_mw_step_level', -1));
+    $('seLevel').addEventListener('wheel', seLevelWheel, { passive: false });
+    on('seLevelUp', 'click', () => stepLevel(1));
+    on('seLevelDown', 'click', () => stepLevel(-1));
     on('bMax', 'click', () => {
       if (!$('seLevelField').disabled) act('_mw_max_level');
     });
@@ -681,6 +806,9 @@
   // --- Start ----------------------------------------------------------------------
 
   async function start() {
+    // Before the model loads, so that a phone never shows the window's order.
+    arrange();
+    narrow.addEventListener('change', arrange);
     model = await createMertsalinModel();
     design();
     wire();
