@@ -44,15 +44,17 @@ std::optional<std::int64_t> WordOf(std::string_view text) {
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
 
-// "A, B or C".
-std::string Either(const std::vector<std::string_view>& items) {
+// "A, B, C", with `last` in place of the last comma: "A, B or C".
+std::string Listed(const std::vector<std::string_view>& items, std::string_view last = ", ") {
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? " or " : ", ";
+    if (i > 0) text += i + 1 == items.size() ? last : ", ";
     text += items[i];
   }
   return text;
 }
+
+std::string Either(const std::vector<std::string_view>& items) { return Listed(items, " or "); }
 
 std::vector<std::string_view> Names(const std::vector<std::int64_t>& pendants) {
   std::vector<std::string_view> names;
@@ -66,15 +68,7 @@ std::vector<std::string_view> Names(const std::vector<std::int64_t>& pendants) {
 // part of or the nearest it may be a slip for.
 std::string NameHint(std::string_view typed) {
   auto meant = PendantsBegunBy(typed);
-  if (meant.size() > 1) {
-    std::string line = Quoted(typed) + " is part of several names: ";
-    const auto names = Names(meant);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (i > 0) line += ", ";
-      line += names[i];
-    }
-    return line;
-  }
+  if (meant.size() > 1) return Quoted(typed) + " is part of several names: " + Listed(Names(meant));
   if (meant.empty()) meant = NearestPendants(typed);
   if (meant.empty()) return {};
   return "did you mean " + Either(Names(meant)) + "?";
