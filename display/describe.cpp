@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "model/catalogue.h"
+#include "model/entry.h"
 #include "model/farm_group.h"
 #include "model/numbers.h"
 #include "model/prices.h"
@@ -50,7 +53,7 @@ std::string PendantHint(const model::CalcState& s) {
 // A screen reader hears the currency first, and something for the blanks.
 ControlView Band(std::string_view name, std::string_view currency, std::string_view prefix,
                  std::int64_t v, bool sellable) {
-  ControlView c{.name = name, .shown = sellable, .copyable = true};
+  ControlView c{.name = name, .shown = sellable, .blank = v == -1, .copyable = true};
   if (v == -1) {
     c.text = std::string(texts::kNoPrice);
     c.accessibleName = Join({currency, texts::kNoPriceName});
@@ -141,6 +144,7 @@ WindowView Describe(const model::CalcState& s) {
                .accessibleName = Text(texts::kPendLevelCaption),
                .enabled = row.Overlevel != 1,
                .value = s.PendLevel,
+               .minimum = model::kMinPendLevel,
                .maximum = row.Overlevel});
   c.push_back({.name = "lbMaxLevel", .text = Decimal(row.Overlevel)});
   c.push_back({.name = "bMax", .hint = Text(texts::kMaxHint)});
@@ -158,16 +162,21 @@ WindowView Describe(const model::CalcState& s) {
                .hint = Text(texts::kRateHint),
                .accessibleName = Join({texts::kRateName, rate})});
   c.push_back({.name = "imG", .hint = Text(texts::kRateHint)});
-  const std::string guild = Join({texts::kGuildName, texts::kGuilds[s.GuildKind]});
-  c.push_back({.name = "imGuild",
-               .hint = Text(texts::kGuilds[s.GuildKind]),
-               .accessibleName = guild,
-               .picture = Numbered("guilds", s.GuildKind, 1)});
-  c.push_back({.name = "lbGuild", .text = Text(texts::kGuilds[s.GuildKind]), .accessibleName = guild});
-  c.push_back({.name = "imBag",
-               .hint = Text(texts::kBags[s.BagKind]),
-               .accessibleName = Join({texts::kBagName, texts::kBags[s.BagKind]}),
-               .picture = Numbered("bags", s.BagKind, 1)});
+  // A guild or bag that the game does not have keeps what its controls show,
+  // as the tax label keeps its caption.
+  if (s.GuildKind < texts::kGuilds.size()) {
+    const std::string guild = Join({texts::kGuildName, texts::kGuilds[s.GuildKind]});
+    c.push_back({.name = "imGuild",
+                 .hint = Text(texts::kGuilds[s.GuildKind]),
+                 .accessibleName = guild,
+                 .picture = Numbered("guilds", s.GuildKind, 1)});
+    c.push_back({.name = "lbGuild", .text = Text(texts::kGuilds[s.GuildKind]), .accessibleName = guild});
+  }
+  if (s.BagKind < texts::kBags.size())
+    c.push_back({.name = "imBag",
+                 .hint = Text(texts::kBags[s.BagKind]),
+                 .accessibleName = Join({texts::kBagName, texts::kBags[s.BagKind]}),
+                 .picture = Numbered("bags", s.BagKind, 1)});
   c.push_back({.name = "cbLaw",
                .hint = Text(s.ZeroTaxLaw ? texts::kLawOnHint : texts::kLawOffHint),
                .shown = sellable,
@@ -201,13 +210,74 @@ WindowView Describe(const model::CalcState& s) {
                .hint = Text(texts::kToCrystalsHint),
                .accessibleName = Text(texts::kToCrystalsName),
                .shown = sellable && gold});
-  c.push_back({.name = "bCalc", .hint = Text(texts::kCalcHint), .shown = sellable});
+  c.push_back({.name = "bCalc",
+               .hint = Text(texts::kCalcHint),
+               .accessibleName = Text(texts::kCalcName),
+               .shown = sellable});
   for (ControlView& sale : DescribeSale(s)) {
     sale.shown = sellable;
     c.push_back(std::move(sale));
   }
   return v;
 }
+
+std::string CopiedReport(std::string_view amount) { return Join({texts::kCopied, amount}); }
+
+namespace {
+
+std::string LinkAddress() { return Join({"https://", MERTSALIN_WIKI_HOST, texts::kLinkPath}); }
+
+// What the window is built with and no refresh changes.
+std::vector<ControlView> Fixed() {
+  std::vector<std::string> pendants;
+  for (const model::TPendStats& row : model::PendStats) pendants.emplace_back(row.PendName);
+  return {
+      {.name = "Form1", .text = Text(texts::kTitle)},
+      {.name = "cbMain", .shown = false, .items = std::move(pendants)},
+      {.name = "lbLevel", .text = Text(texts::kLevelCaption)},
+      {.name = "bMax", .text = Text(texts::kMax)},
+      {.name = "bChange", .text = Text(texts::kChange)},
+      {.name = "cbLaw", .text = Text(texts::kLaw)},
+      {.name = "imGold", .picture = "coins/gold"},
+      {.name = "imCrys", .picture = "coins/crystal"},
+      {.name = "imC", .picture = "icons/crystal_s"},
+      {.name = "imG", .picture = "icons/gold_s"},
+      {.name = "cbRestype", .items = std::vector<std::string>(texts::kCurrencies.begin(), texts::kCurrencies.end())},
+      {.name = "leSellPriceLabel", .text = Text(texts::kSellPriceCaption)},
+      {.name = "leSellPrice", .maxLength = kMaxPriceText},
+      {.name = "imCryst_s", .picture = "icons/crystal_s"},
+      {.name = "imGold_S", .picture = "icons/gold_s"},
+      {.name = "bCalc", .text = Text(texts::kCalc)},
+      {.name = "llBP", .text = Text(texts::kLinkText), .link = LinkAddress()},
+      {.name = "MenuItem1", .text = Text(texts::kCopy)},
+      {.name = "bhMain", .showDelay = kHintShowDelayMs, .hideDelay = kHintHideDelayMs},
+  };
+}
+
+// Every field that `from` sets, set on `into` too.
+void Merge(ControlView& into, ControlView&& from) {
+  const auto take = [](auto& to, auto& given) {
+    if (given) to = std::move(given);
+  };
+  take(into.text, from.text);
+  take(into.hint, from.hint);
+  take(into.accessibleName, from.accessibleName);
+  take(into.shown, from.shown);
+  take(into.enabled, from.enabled);
+  take(into.checked, from.checked);
+  take(into.value, from.value);
+  take(into.minimum, from.minimum);
+  take(into.maximum, from.maximum);
+  take(into.picture, from.picture);
+  take(into.items, from.items);
+  take(into.link, from.link);
+  take(into.blank, from.blank);
+  take(into.maxLength, from.maxLength);
+  take(into.showDelay, from.showDelay);
+  take(into.hideDelay, from.hideDelay);
+}
+
+}  // namespace
 
 WindowView DesignView() {
   model::CalcState design;
@@ -216,6 +286,14 @@ WindowView DesignView() {
   WindowView v = Describe(design);
   for (ControlView& c : v.controls)
     if (c.name == "lbMaxGold") c.text = Text(texts::kStartMaxGold);  // the name stays: no price
+  for (ControlView& fixed : Fixed()) {
+    auto same = std::find_if(v.controls.begin(), v.controls.end(),
+                             [&](const ControlView& c) { return c.name == fixed.name; });
+    if (same == v.controls.end())
+      v.controls.push_back(std::move(fixed));
+    else
+      Merge(*same, std::move(fixed));
+  }
   return v;
 }
 

@@ -34,8 +34,19 @@ struct ControlView {
   std::optional<bool> enabled;
   std::optional<bool> checked;         // a check box
   std::optional<std::int32_t> value;   // the level selector's value; a list's chosen item
+  std::optional<std::int32_t> minimum; // the level selector's lowest value
   std::optional<std::int32_t> maximum; // the level selector's highest value
   std::optional<std::string> picture;  // by name: "pendants/07" is assets/pendants/07.png
+  std::optional<std::vector<std::string>> items;  // a list's items, in order
+  std::optional<std::string> link;     // where a link leads
+  // A label that shows only blanks (a band with no price), which a layout
+  // that has no room to spare may fold away.
+  std::optional<bool> blank;
+  std::optional<std::int32_t> maxLength;  // an edit's longest text, in characters
+  // A balloon hint's: how long the pointer rests before it shows, and how long
+  // it stays, in milliseconds.
+  std::optional<std::int32_t> showDelay;
+  std::optional<std::int32_t> hideDelay;
   // A price label offers its amount for copying, as the label groups it; while
   // it shows no amount (a blank band, a sale waiting for the calculate button)
   // there is nothing to copy.
@@ -55,8 +66,11 @@ struct WindowView {
 // The whole window for the state: what every refresh writes.
 WindowView Describe(const model::CalcState& s);
 
-// The window as it is built, before the start-up answer: the default state
-// once priced, which is also what stays when that answer is no number.
+// The window as it is built, before the start-up answer: its title, the
+// captions, pictures, list items and the link that no refresh changes, and the
+// default state once priced, which is also what stays when that answer is no
+// number. A list's items come in the same control as its chosen item: a front
+// end writes the items first.
 WindowView DesignView();
 
 // The sale alone: the price field and its tax and income, after the calculate
@@ -71,6 +85,18 @@ std::vector<ControlView> DescribeOpenSale();
 // another price than the settled one, the results wait for the calculate
 // button; otherwise nothing changes.
 std::vector<ControlView> DescribeTyping(const model::CalcState& s, std::string_view typed);
+
+// What the status line says once an amount has been copied.
+std::string CopiedReport(std::string_view amount);
+
+// The balloon hints' timing, and the longest price the price field takes: any
+// price fits with room to spare ("-9 223 372 036 854 775 808" is 26
+// characters), while without a limit pasting on and on grows the text to an
+// edit's 32767 characters, and every later key then waits for the whole line
+// to be shaped again.
+inline constexpr std::int32_t kHintShowDelayMs = 650;
+inline constexpr std::int32_t kHintHideDelayMs = 1800;
+inline constexpr std::int32_t kMaxPriceText = 64;
 
 // The price labels, which offer their amounts through the copy menu.
 inline constexpr std::string_view kPriceLabels[] = {"lbMinGold", "lbMaxGold", "lbMinCrys",

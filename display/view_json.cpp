@@ -4,25 +4,6 @@
 
 namespace display {
 
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (const char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      json += '\\';
-      json += ch;
-    } else if (byte < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += kHex[byte >> 4];
-      json += kHex[byte & 0xf];
-    } else {
-      json += ch;
-    }
-  }
-  return json + '"';
-}
-
 namespace {
 
 class Object {
@@ -46,6 +27,14 @@ class Object {
   static std::string Json(const std::string& v) { return JsonString(v); }
   static std::string Json(bool v) { return v ? "true" : "false"; }
   static std::string Json(std::int32_t v) { return model::Decimal(v); }
+  static std::string Json(const std::vector<std::string>& items) {
+    std::string json = "[";
+    for (const std::string& item : items) {
+      if (json.size() > 1) json += ',';
+      json += JsonString(item);
+    }
+    return json + ']';
+  }
 
   std::string& out;
   bool first = true;
@@ -61,8 +50,15 @@ void Append(std::string& out, const ControlView& c) {
   o.Optional("enabled", c.enabled);
   o.Optional("checked", c.checked);
   o.Optional("value", c.value);
+  o.Optional("minimum", c.minimum);
   o.Optional("maximum", c.maximum);
   o.Optional("picture", c.picture);
+  o.Optional("items", c.items);
+  o.Optional("link", c.link);
+  o.Optional("blank", c.blank);
+  o.Optional("maxLength", c.maxLength);
+  o.Optional("showDelay", c.showDelay);
+  o.Optional("hideDelay", c.hideDelay);
   if (c.copyable) o.Field("copy", c.copy ? JsonString(*c.copy) : "null");
 }
 

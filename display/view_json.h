@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "dialogs.h"
+#include "json_string.h"
 #include "view.h"
 
 namespace display {
@@ -16,9 +17,5 @@ namespace display {
 std::string ToJson(std::span<const ControlView> controls);
 std::string ToJson(const WindowView& view);
 std::string ToJson(const DialogView& dialog);
-
-// A JSON string literal: quotes, backslashes and control characters escaped,
-// everything else (UTF-8 included) as it is.
-std::string JsonString(std::string_view text);
 
 }  // namespace display

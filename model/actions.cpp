@@ -32,9 +32,11 @@ bool SetPendLevel(CalcState& s, std::int32_t level) {
   return true;
 }
 
-void SetMaxLevel(CalcState& s) {
+bool SetMaxLevel(CalcState& s) {
+  if (Row(s).Overlevel == 1) return false;
   s.PendLevel = Row(s).Overlevel;
   UpdatePrices(s);
+  return true;
 }
 
 void SetReSellCount(CalcState& s, std::int32_t count) {
@@ -44,7 +46,7 @@ void SetReSellCount(CalcState& s, std::int32_t count) {
 
 void SetCharLevel(CalcState& s, std::int32_t level) {
   ApplyCharLevel(s, AcceptCharLevel(level, s.CharLevel));
-  if (s.FarmGroup < kGuildFarmGroup) {
+  if (!GuildsOpen(s.FarmGroup)) {
     s.GuildKind = NextGuild(s.FarmGroup, s.GuildKind);
     RefreshTaxes(s);
   }
@@ -78,5 +80,11 @@ void ChooseCurrency(CalcState& s, std::uint8_t currency) {
   s.SaleCurrency = s.MinGold == -1 || currency != 1 ? 0 : 1;
   UpdatePrices(s);
 }
+
+void SellForGold(CalcState& s) { ChooseCurrency(s, 1); }
+
+void SellForCrystals(CalcState& s) { ChooseCurrency(s, 0); }
+
+void ToggleCurrency(CalcState& s) { ChooseCurrency(s, s.SaleCurrency == 1 ? 0 : 1); }
 
 }  // namespace model

@@ -3,8 +3,9 @@
 // The player's actions. Each applies the game's rules in the game's order and
 // ends, as every change of an input does in the game, with the prices worked
 // out again and the sale restarted at the lower bound of its currency. After an
-// action the state holds everything a front end shows; a front end changes the
-// state only through these and SettleTypedPrice (sale.h).
+// action the state holds everything a front end shows. A front end changes the
+// state only through these, SettleTypedPrice (sale.h), the dialog answers
+// (answers.h) and the recall of a kept seller (remembered.h).
 
 #include <cstdint>
 
@@ -22,8 +23,10 @@ bool ChoosePendant(CalcState& s, std::int32_t index);
 // prices worked out again (an answer equal to the shown level does nothing).
 bool SetPendLevel(CalcState& s, std::int32_t level);
 
-// The pendant's top level.
-void SetMaxLevel(CalcState& s);
+// The pendant's top level, which restarts the sale even where the level is
+// already there. A pendant of one level has no level to choose: nothing
+// changes and the result is false.
+bool SetMaxLevel(CalcState& s);
 
 // 0 to 10 resales are taken, any other count keeps the current one; the prices
 // are worked out again either way.
@@ -43,7 +46,13 @@ void AdvanceGuild(CalcState& s);
 void AdvanceBag(CalcState& s);
 void SetZeroTaxLaw(CalcState& s, bool inForce);
 
-// The sale's currency: 0 crystals, 1 gold. Crystals while there is no gold price.
+// The sale's currency: 0 crystals, 1 gold, as the currency list numbers its
+// items. Crystals while there is no gold price.
 void ChooseCurrency(CalcState& s, std::uint8_t currency);
+// The big pictures choose their currency; the small one beside the price
+// switches to the other.
+void SellForGold(CalcState& s);
+void SellForCrystals(CalcState& s);
+void ToggleCurrency(CalcState& s);
 
 }  // namespace model

@@ -7,6 +7,7 @@ namespace model {
 // Range rules of the typed numbers. An answer out of range is not an error: the
 // current value stands (or, for the crystal rate, the answer is clamped).
 
+inline constexpr std::int32_t kMinPendLevel = 1;
 inline constexpr std::int32_t kMinCharLevel = 4;
 inline constexpr std::int32_t kMaxCharLevel = 79;
 inline constexpr std::int32_t kMaxReSellCount = 10;
@@ -19,7 +20,7 @@ inline std::int32_t AcceptCharLevel(std::int32_t answer, std::int32_t current) {
 
 inline std::int32_t AcceptPendLevel(std::int32_t answer, std::int32_t maxLevel,
                                     std::int32_t current) {
-  return answer >= 1 && answer <= maxLevel ? answer : current;
+  return answer >= kMinPendLevel && answer <= maxLevel ? answer : current;
 }
 
 inline std::int32_t AcceptReSellCount(std::int32_t answer, std::int32_t current) {

@@ -32,6 +32,9 @@ std::int32_t FarmGroupTop(std::int32_t FarmGroup);
 // Guilds can be chosen from this farmer group on; below it a seller is guildless.
 inline constexpr std::int32_t kGuildFarmGroup = 20;
 
+// Whether a seller of this farmer group may belong to a guild.
+inline bool GuildsOpen(std::int32_t FarmGroup) { return FarmGroup >= kGuildFarmGroup; }
+
 // The rule applied to an accepted character level: CharLevel, FarmGroup and the
 // crystal rate of the group, replacing any typed rate.
 void ApplyCharLevel(CalcState& s, std::int32_t L);

@@ -49,8 +49,8 @@ bool Recall(CalcState& s, const Remembered& r) {
   };
 
   take(r.CharLevel, kMinCharLevel, kMaxCharLevel, [&](std::int32_t v) { ApplyCharLevel(s, v); });
-  // A guild only from the guild farmer group on, as the guild picture allows.
-  const std::int64_t topGuild = s.FarmGroup < kGuildFarmGroup ? 0 : 2;
+  // A guild only where the farmer group allows one, as the guild picture does.
+  const std::int64_t topGuild = GuildsOpen(s.FarmGroup) ? 2 : 0;
   take(r.GuildKind, 0, topGuild, [&](std::int32_t v) { s.GuildKind = static_cast<std::uint8_t>(v); });
   take(r.BagKind, 0, 2, [&](std::int32_t v) { s.BagKind = static_cast<std::uint8_t>(v); });
   take(r.ZeroTaxLaw, 0, 1, [&](std::int32_t v) { s.ZeroTaxLaw = v == 1; });
@@ -68,9 +68,10 @@ bool Recall(CalcState& s, const Remembered& r) {
   return allTaken;
 }
 
-bool FinishStartUp(CalcState& s, const Remembered& r) {
+bool FinishStartUp(CalcState& s, const Remembered& r, StartUpAnswer answer) {
   if (r == Remembered{}) return false;
-  if (Within(r.CrystRate, kMinCrystRate, kMaxCrystRate)) SetCrystRate(s, *r.CrystRate);
+  if (answer != StartUpAnswer::Number && Within(r.CrystRate, kMinCrystRate, kMaxCrystRate))
+    SetCrystRate(s, *r.CrystRate);
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace model {
 
@@ -29,6 +30,22 @@ struct Remembered {
   friend bool operator==(const Remembered&, const Remembered&) = default;
 };
 
+// The names a kept seller is stored under, the same in the window's settings
+// file and the page's storage, and which kept value each holds. `always`: a
+// whole record has it; the crystal rate is there only while a typed one is kept.
+struct RememberedKey {
+  std::string_view name;
+  std::optional<std::int64_t> Remembered::*field;
+  bool always;
+};
+inline constexpr RememberedKey kRememberedKeys[] = {
+    {"charLevel", &Remembered::CharLevel, true},   {"crystRate", &Remembered::CrystRate, false},
+    {"guild", &Remembered::GuildKind, true},       {"bag", &Remembered::BagKind, true},
+    {"zeroTaxLaw", &Remembered::ZeroTaxLaw, true}, {"pendant", &Remembered::PendIndex, true},
+    {"level", &Remembered::PendLevel, true},       {"resales", &Remembered::ReSellCount, true},
+    {"currency", &Remembered::SaleCurrency, true},
+};
+
 // What the state holds that is worth keeping.
 Remembered Remember(const CalcState& s);
 
@@ -39,10 +56,19 @@ Remembered Remember(const CalcState& s);
 // The result tells whether every value that was there could be taken.
 bool Recall(CalcState& s, const Remembered& r);
 
-// After the start-up question, which derives the group's rate again: a kept
-// typed rate comes back. The result tells whether anything was kept, and so
-// whether the window shows the recalled seller even where the answer was no
-// number (a first start then keeps its design-time texts).
-bool FinishStartUp(CalcState& s, const Remembered& r);
+// How the start-up question about the character level was answered.
+enum class StartUpAnswer {
+  Number,      // a whole number, taken as any later answer is
+  Cancelled,   // the question was closed without an answer
+  NotANumber,  // the error box was shown and nothing changed
+};
+
+// After the start-up question. A number there does what it does later in the
+// run: the farmer group's rate replaces a typed one. Only a question closed
+// without a number brings a kept typed rate back. The result tells whether
+// anything was kept, and so whether the window shows the recalled seller even
+// where the answer was no number (a first start then keeps its design-time
+// texts).
+bool FinishStartUp(CalcState& s, const Remembered& r, StartUpAnswer answer);
 
 }  // namespace model

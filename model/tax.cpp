@@ -30,7 +30,7 @@ bool RefreshTaxes(CalcState& s) {
 }
 
 std::uint8_t NextGuild(std::int32_t FarmGroup, std::uint8_t GuildKind) {
-  if (FarmGroup < kGuildFarmGroup) return 0;
+  if (!GuildsOpen(FarmGroup)) return 0;
   return static_cast<std::uint8_t>(GuildKind >= 2 ? 0 : GuildKind + 1);
 }
 

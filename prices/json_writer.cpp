@@ -1,5 +1,7 @@
 #include "json_writer.h"
 
+#include "display/json_string.h"
+
 namespace prices {
 
 void JsonWriter::Begin(std::span<const std::string_view> keys) {
@@ -43,26 +45,7 @@ void JsonWriter::EndRecord() {
 void JsonWriter::End() { out_.Put(anyRecord_ ? "\n]\n" : "]\n"); }
 
 void PutJsonString(std::string_view v, OutBuffer& out) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out.Put('"');
-  for (const char ch : v) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out.Put("\\\""); break;
-      case '\\': out.Put("\\\\"); break;
-      case '\n': out.Put("\\n"); break;
-      case '\r': out.Put("\\r"); break;
-      case '\t': out.Put("\\t"); break;
-      default:
-        if (c < 0x20) {
-          const char esc[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
-          out.Put(std::string_view(esc, sizeof esc));
-        } else {
-          out.Put(ch);
-        }
-    }
-  }
-  out.Put('"');
+  display::PutJsonString(v, [&out](std::string_view piece) { out.Put(piece); });
 }
 
 }  // namespace prices

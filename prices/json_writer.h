@@ -28,8 +28,7 @@ class JsonWriter final : public RecordSink {
   bool anyRecord_ = false;
 };
 
-// The JSON string literal of v (UTF-8 passes through; quotes, backslashes and
-// control characters are escaped).
+// The JSON string literal of v, through the escaper that every JSON output shares.
 void PutJsonString(std::string_view v, OutBuffer& out);
 
 }  // namespace prices

@@ -305,7 +305,7 @@ bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw,
     if (!g.named || g.lo == 0) continue;
     for (const auto& c : o.charLevel.spans) {
       const auto group = model::FarmGroupFor(static_cast<std::int32_t>(c.lo));
-      if (!c.named || group >= model::kGuildFarmGroup) continue;
+      if (!c.named || model::GuildsOpen(group)) continue;
       error = Problem(guild.name, raw,
                       "needs farmer group " + Num(model::kGuildFarmGroup) +
                           " or more, but char level " + Num(c.lo) + " is in group " + Num(group),

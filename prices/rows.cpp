@@ -68,7 +68,7 @@ void ForEachRow(const Options& o, const std::function<void(const PriceRow&)>& em
         in.resales = static_cast<std::int32_t>(r);
         EachValue(charLevels, [&](std::int64_t c) {
           in.charLevel = static_cast<std::int32_t>(c);
-          const bool guildAllowed = model::FarmGroupFor(in.charLevel) >= model::kGuildFarmGroup;
+          const bool guildAllowed = model::GuildsOpen(model::FarmGroupFor(in.charLevel));
           EachOptional(rates, [&](std::optional<std::int64_t> rate) {
             in.rate = rate;
             EachValue(guilds, [&](std::int64_t g) {

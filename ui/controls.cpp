@@ -308,11 +308,6 @@ void LevelSpinBox::focusOutEvent(QFocusEvent* e) {
 
 PriceEdit::PriceEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
   setObjectName(name);
-  // Any price fits with room to spare ("-9 223 372 036 854 775 808" is 26
-  // characters). Without a limit, pasting on and on grows the text to Qt's
-  // 32767 characters, and every later key then waits for the whole line to be
-  // shaped again.
-  setMaxLength(64);
 }
 
 void PriceEdit::focusInEvent(QFocusEvent* e) {

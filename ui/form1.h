@@ -60,13 +60,16 @@ class TForm1 : public QWidget {
   // The host of the "other programs" link, set at build time.
   static QString WikiHost();
 
-  // Start-up: the answer to the character-level question applied as
-  // SetFGData applies it.
-  void FormCreate(const QString& charLevelAnswer);
+  // Start-up: the reply to the character-level question (none: its box could
+  // not be shown, and its default answer stands) applied as SetFGData applies
+  // it, then the kept seller finished and kept.
+  void FormCreate(const std::optional<Reply>& charLevelAnswer);
   // Asks the character level and applies the answer.
   void SetFGData();
   // Writes the whole window from the state.
   void RefreshPrices();
+  // Keeps the seller, where the window was given a memory.
+  void Keep();
   // Opens a web address on the desktop; Params is unused.
   void ShellOpen(const QString& Url, const QString& Params);
 
@@ -82,8 +85,11 @@ class TForm1 : public QWidget {
   void imGuildClick();
   void imBagClick();
   void cbLawClick();
-  // Serves the four currency pictures; Sender tells them apart.
-  void imCryst_sClick(QObject* Sender);
+  // The big coin and crystal choose their currency; the small picture beside
+  // the price, either of the two, switches to the other.
+  void imGoldClick();
+  void imCrysClick();
+  void imCryst_sClick();
   void cbRestypeCloseUp();
   void leSellPriceKeyUp();
   void bCalcClick();
@@ -106,6 +112,10 @@ class TForm1 : public QWidget {
   // The text colour of a control, kept to be chosen again when the palette changes.
   void Colour(QWidget* w, Ink ink, Surface surface = Surface::Face);
   void ApplyInks();
+  // The link's caption, in the link colour of the palette.
+  void DrawLink();
+  // A change of the player's: shown, then kept.
+  void Changed();
   // The copy menu on a price label, from a right click or from the keyboard.
   void OpenCopyMenu(Label* price, QPoint at, bool byKeyboard);
   // The description, or a part of it, applied to the controls it names.
@@ -117,7 +127,9 @@ class TForm1 : public QWidget {
   std::optional<QString> Ask(model::Dialog dialog);
   // The answer handed to the model; an answer that is no whole number shows
   // the error box, a change refreshes the window.
-  void Answer(model::Dialog dialog, const QString& answer);
+  model::Outcome Answer(model::Dialog dialog, const QString& answer);
+  // The dialog's reply; nothing if its box could not be shown.
+  std::optional<Reply> AskTyped(model::Dialog dialog);
   void AskAndAnswer(model::Dialog dialog);
 
   model::CalcState s;
@@ -165,6 +177,7 @@ class TForm1 : public QWidget {
   QAction* MenuItem1 = nullptr;
   QPointer<Label> pmMinComponent;  // the label the copy menu was opened on
   QString linkAddress;             // where llBP leads
+  QString linkText;                // what it says
 
   struct Inked {
     QWidget* widget;

@@ -5,35 +5,52 @@
 #include "form1.h"
 #include "utf8.h"
 
-std::optional<QString> TForm1::Ask(model::Dialog dialog) {
+std::optional<Reply> TForm1::AskTyped(model::Dialog dialog) {
   const display::DialogView texts = display::DescribeDialog(s, dialog);
-  const QString defaultAnswer = FromUtf8(texts.defaultAnswer);
-  const auto answer = prompter->InputBox(FromUtf8(texts.caption), FromUtf8(texts.prompt), defaultAnswer);
-  if (!answer && !model::GoesOnWithoutBox(dialog)) return std::nullopt;
-  return answer.value_or(defaultAnswer);
+  return prompter->InputBox(FromUtf8(texts.caption), FromUtf8(texts.prompt), FromUtf8(texts.defaultAnswer));
 }
 
-void TForm1::Answer(model::Dialog dialog, const QString& answer) {
+std::optional<QString> TForm1::Ask(model::Dialog dialog) {
+  const auto reply = AskTyped(dialog);
+  if (!reply && !model::GoesOnWithoutBox(dialog)) return std::nullopt;
+  return reply ? reply->text : FromUtf8(display::DescribeDialog(s, dialog).defaultAnswer);
+}
+
+model::Outcome TForm1::Answer(model::Dialog dialog, const QString& answer) {
   const std::string typed = answer.toStdString();
-  switch (model::Answer(s, dialog, typed)) {
+  const model::Outcome outcome = model::Answer(s, dialog, typed);
+  switch (outcome) {
     case model::Outcome::NotANumber:
       prompter->ErrorBox(FromUtf8(display::BadNumberText(dialog, typed)));
       break;
     case model::Outcome::Unchanged: break;
     case model::Outcome::Changed: RefreshPrices(); break;
   }
+  return outcome;
 }
 
 void TForm1::AskAndAnswer(model::Dialog dialog) {
-  if (const auto answer = Ask(dialog)) Answer(dialog, *answer);
+  if (const auto answer = Ask(dialog)) {
+    Answer(dialog, *answer);
+    Keep();
+  }
 }
 
-void TForm1::FormCreate(const QString& charLevelAnswer) {
-  Answer(model::Dialog::CharLevel, charLevelAnswer);
-  // The answer derives the group's rate again: a kept typed rate comes back.
+void TForm1::FormCreate(const std::optional<Reply>& charLevelAnswer) {
+  // Cancel, or a box that could not be shown, takes the default answer, as the
+  // question does later in the run.
+  const bool cancelled = !charLevelAnswer || charLevelAnswer->cancelled;
+  const QString typed = charLevelAnswer
+                            ? charLevelAnswer->text
+                            : FromUtf8(display::DescribeDialog(s, model::Dialog::CharLevel).defaultAnswer);
+  const model::Outcome outcome = Answer(model::Dialog::CharLevel, typed);
+  const model::StartUpAnswer how = cancelled                                 ? model::StartUpAnswer::Cancelled
+                                   : outcome == model::Outcome::NotANumber ? model::StartUpAnswer::NotANumber
+                                                                           : model::StartUpAnswer::Number;
   // With no answer to go by, a kept seller still shows as recalled, while a
   // first start keeps its design-time texts.
-  if (model::FinishStartUp(s, kept)) RefreshPrices();
+  if (model::FinishStartUp(s, kept, how)) RefreshPrices();
+  Keep();
 }
 
 void TForm1::SetFGData() { AskAndAnswer(model::Dialog::CharLevel); }

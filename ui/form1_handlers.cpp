@@ -32,7 +32,7 @@ void TForm1::cbMainCloseUp() {
   // The list's text is always the last chosen name; typed text that names no
   // pendant keeps the current one and changes nothing else.
   if (chosen) {
-    RefreshPrices();
+    Changed();
   } else {
     const display::WindowView view = display::Describe(s);
     if (const display::ControlView* list = view.Find("cbMain")) Apply(*list);
@@ -41,51 +41,52 @@ void TForm1::cbMainCloseUp() {
 
 void TForm1::seLevelChange() {
   model::SetPendLevel(s, seLevel->value());
-  RefreshPrices();
+  Changed();
 }
 
 void TForm1::bMaxClick() {
-  if (!seLevel->isEnabled()) return;
-  model::SetMaxLevel(s);
-  RefreshPrices();
+  if (model::SetMaxLevel(s)) Changed();
 }
 
 // --- Guild, bag and law -----------------------------------------------------
 
 void TForm1::imGuildClick() {
   model::AdvanceGuild(s);
-  RefreshPrices();
+  Changed();
 }
 
 void TForm1::imBagClick() {
   model::AdvanceBag(s);
-  RefreshPrices();
+  Changed();
 }
 
 void TForm1::cbLawClick() {
   model::SetZeroTaxLaw(s, cbLaw->isChecked());
-  RefreshPrices();
+  Changed();
 }
 
 // --- Sale -------------------------------------------------------------------
 
-void TForm1::imCryst_sClick(QObject* Sender) {
-  const QString name = Sender ? Sender->objectName() : QString();
-  std::uint8_t currency;
-  if (name == QLatin1String("imCrys"))
-    currency = 0;
-  else if (name == QLatin1String("imGold"))
-    currency = 1;
-  else  // the small toggle pictures switch to the other currency
-    currency = s.SaleCurrency == 1 ? 0 : 1;
-  model::ChooseCurrency(s, currency);
-  RefreshPrices();
+void TForm1::imGoldClick() {
+  model::SellForGold(s);
+  Changed();
+}
+
+void TForm1::imCrysClick() {
+  model::SellForCrystals(s);
+  Changed();
+}
+
+void TForm1::imCryst_sClick() {
+  model::ToggleCurrency(s);
+  Changed();
 }
 
 void TForm1::cbRestypeCloseUp() {
-  model::ChooseCurrency(s, cbRestype->currentIndex() == 1 ? 1 : 0);
+  // Item i of the list is currency i.
+  model::ChooseCurrency(s, static_cast<std::uint8_t>(cbRestype->currentIndex()));
   leSellPrice->setFocus();
-  RefreshPrices();
+  Changed();
 }
 
 void TForm1::leSellPriceKeyUp() {

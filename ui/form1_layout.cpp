@@ -1,6 +1,7 @@
-// The window's controls: places, sizes, fonts, colours, design-time texts and
-// hints, in creation order (later pictures and labels are drawn over earlier
-// ones; buttons, lists, edits, the check box and the link lie above them all).
+// The window's controls: places, sizes, fonts and colours, in creation order
+// (later pictures and labels are drawn over earlier ones; buttons, lists,
+// edits, the check box and the link lie above them all). Their design-time
+// texts, pictures, items and states are the description's.
 
 #include <QAction>
 #include <QApplication>
@@ -17,15 +18,11 @@
 #include "centring.h"
 #include "fonts.h"
 #include "form1.h"
-#include "model/catalogue.h"
 #include "style.h"
-#include "display/texts.h"
 #include "display/view.h"
 #include "utf8.h"
 
 namespace {
-
-namespace texts = display::texts;
 
 // Space left between a caption and the control beside it.
 constexpr int kCaptionGap = 3;
@@ -68,14 +65,13 @@ TForm1::TForm1(std::unique_ptr<Prompter> prompter_, std::unique_ptr<SellerMemory
   // The start-up question comes before anything that it does not need, so that
   // it appears as soon as a bare window's would; its answer is applied once the
   // window has been built.
-  const QString charLevelAnswer = *Ask(model::Dialog::CharLevel);
+  const std::optional<Reply> charLevelAnswer = AskTyped(model::Dialog::CharLevel);
 
   InstallWindowStyle();
   InstallAccessibility();
   EnsureTahoma();
 
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(FromUtf8(texts::kTitle));
   setWindowIcon(AppIcon());
   setFixedSize(634, 318);
   setFont(TahomaFont(11));
@@ -115,7 +111,7 @@ void TForm1::CreateControls() {
                         TahomaFont(16, true), Ink::Maroon, false);
   lbPendName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-  lbLevel = NewLabel("lbLevel", {379, 11, 98, 16}, FromUtf8(texts::kLevelCaption), TahomaFont(13), Ink::Blue, true);
+  lbLevel = NewLabel("lbLevel", {379, 11, 98, 16}, QString(), TahomaFont(13), Ink::Blue, true);
 
   lbTax = NewLabel("lbTax", {227, 284, 114, 19}, QString(),
                    TahomaFont(16, true), Ink::Red, true);
@@ -126,24 +122,23 @@ void TForm1::CreateControls() {
   imBag = new PictureBox(this, QStringLiteral("imBag"), QString());
   imBag->setGeometry(194, 35, 180, 180);
 
-  imGold = new PictureBox(this, QStringLiteral("imGold"), QStringLiteral(":/coins/gold.png"));
+  imGold = new PictureBox(this, QStringLiteral("imGold"), QString());
   imGold->setGeometry(380, 91, 65, 65);
 
   lbMinGold = NewLabel("lbMinGold", {451, 99, 36, 16}, QString(), fixed13, Ink::Text, true);
 
-  imCrys = new PictureBox(this, QStringLiteral("imCrys"), QStringLiteral(":/coins/crystal.png"));
+  imCrys = new PictureBox(this, QStringLiteral("imCrys"), QString());
   imCrys->setGeometry(380, 150, 65, 65);
 
   lbMinCrys = NewLabel("lbMinCrys", {451, 165, 73, 16}, QString(), fixed13, Ink::Text, true);
   lbMaxGold = NewLabel("lbMaxGold", {451, 127, 40, 16}, QString(), fixed13, Ink::Text, true);
   lbMaxCrys = NewLabel("lbMaxCrys", {450, 190, 74, 16}, QString(), fixed13, Ink::Text, true);
 
-  imCryst_s = new PictureBox(this, QStringLiteral("imCryst_s"), QStringLiteral(":/icons/crystal_s.png"));
+  imCryst_s = new PictureBox(this, QStringLiteral("imCryst_s"), QString());
   imCryst_s->setGeometry(483, 252, 18, 18);
 
-  imGold_S = new PictureBox(this, QStringLiteral("imGold_S"), QStringLiteral(":/icons/gold_s.png"));
+  imGold_S = new PictureBox(this, QStringLiteral("imGold_S"), QString());
   imGold_S->setGeometry(483, 252, 18, 18);
-  imGold_S->hide();
 
   lbSellTax = NewLabel("lbSellTax", {380, 296, 138, 16}, QString(),
                        fixed13, Ink::Text, true);
@@ -163,16 +158,16 @@ void TForm1::CreateControls() {
   lbCrystPrice = NewLabel("lbCrystPrice", {26, 255, 43, 16}, QString(),
                           TahomaFont(13, true), Ink::Green, true);
 
-  imG = new PictureBox(this, QStringLiteral("imG"), QStringLiteral(":/icons/gold_s.png"));
+  imG = new PictureBox(this, QStringLiteral("imG"), QString());
   imG->setGeometry(71, 254, 18, 18);
 
-  imC = new PictureBox(this, QStringLiteral("imC"), QStringLiteral(":/icons/crystal_s.png"));
+  imC = new PictureBox(this, QStringLiteral("imC"), QString());
   imC->setGeometry(8, 254, 18, 18);
 
   // Drawn in the face colour: kept up to date but not meant to stand out.
   lbDuckPrice = NewLabel("lbDuckPrice", {451, 150, 86, 16}, QString(), fixed13, Ink::Face, true);
 
-  bCalc = new QPushButton(FromUtf8(texts::kCalc), this);
+  bCalc = new QPushButton(this);
   bCalc->setObjectName(QStringLiteral("bCalc"));
   bCalc->setGeometry(509, 250, 68, 24);
   bCalc->setDefault(true);
@@ -181,31 +176,17 @@ void TForm1::CreateControls() {
   cbMain->setGeometry(8, 9, 366, 24);
   cbMain->setFont(TahomaFont(13));
   Colour(cbMain, Ink::Text);
-  for (const auto& row : model::PendStats)
-    cbMain->addItem(FromUtf8(row.PendName));
-  cbMain->setCurrentIndex(0);
-  cbMain->completer()->setCompletionMode(QCompleter::InlineCompletion);
   cbMain->setMaxVisibleItems(20);
-  cbMain->hide();
 
   seLevel = new LevelSpinBox(this, QStringLiteral("seLevel"));
   seLevel->setGeometry(479, 10, 45, 22);
-  seLevel->setRange(1, 1);
-  seLevel->setValue(1);
-  seLevel->setEnabled(false);
-  // The caption ends clear of the selector beside it.
-  FitLetters(lbLevel, lbLevel->font(), seLevel->x() - kCaptionGap - lbLevel->x());
-  lbLevel->adjustSize();
 
-  cbLaw = new QCheckBox(FromUtf8(texts::kLaw), this);
+  cbLaw = new QCheckBox(this);
   cbLaw->setObjectName(QStringLiteral("cbLaw"));
   cbLaw->setGeometry(8, 281, 180, 29);
-  // The caption must fit its 180 px beside the box (the gap is the style's).
-  FitLetters(cbLaw, TahomaFont(13, true), cbLaw->width());
   cbLaw->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
-  cbLaw->setChecked(true);
 
-  bMax = new QPushButton(FromUtf8(texts::kMax), this);
+  bMax = new QPushButton(this);
   bMax->setObjectName(QStringLiteral("bMax"));
   bMax->setGeometry(528, 9, 33, 24);
   bMax->setFont(TahomaFont(11));
@@ -214,35 +195,29 @@ void TForm1::CreateControls() {
   leSellPrice = new PriceEdit(this, QStringLiteral("leSellPrice"));
   leSellPrice->setGeometry(380, 250, 97, 24);
   leSellPrice->setFont(TahomaFont(13));
-  leSellPriceLabel = NewLabel("leSellPriceLabel", {380, 250 - 2 - 16, 86, 16}, FromUtf8(texts::kSellPriceCaption),
-                              TahomaFont(13), Ink::Blue, false);
+  leSellPriceLabel = NewLabel("leSellPriceLabel", {380, 250 - 2 - 16, 86, 16}, QString(), TahomaFont(13),
+                              Ink::Blue, false);
 
-  bChange = new QPushButton(FromUtf8(texts::kChange), this);
+  bChange = new QPushButton(this);
   bChange->setObjectName(QStringLiteral("bChange"));
   bChange->setGeometry(52, 215, 90, 24);
 
   cbRestype = new DropDown(this, QStringLiteral("cbRestype"));
   cbRestype->setGeometry(196, 250, 178, 24);
   cbRestype->setFont(TahomaFont(13));
-  for (const auto& item : texts::kCurrencies) cbRestype->addItem(FromUtf8(item));
-  cbRestype->setCurrentIndex(0);
   cbRestype->setCompleter(nullptr);
   cbRestype->setDropDownOnTyping(true);
   cbRestype->setFocusPolicy(Qt::ClickFocus);
-  cbRestype->setEnabled(false);
 
-  linkAddress = QStringLiteral("https://") + WikiHost() + FromUtf8(texts::kLinkPath);
   llBP = NewLabel("llBP", {230, 222, 111, 17}, QString(), TahomaFont(11), Ink::Blue, true);
   llBP->setTextFormat(Qt::RichText);
   llBP->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   llBP->setOpenExternalLinks(false);
   llBP->setFocusPolicy(Qt::StrongFocus);
 
-  ApplyInks();  // the link's caption too
-
   pmMin = new PopupMenu(this);
   pmMin->setObjectName(QStringLiteral("pmMin"));
-  MenuItem1 = pmMin->addAction(FromUtf8(texts::kCopy));
+  MenuItem1 = pmMin->addAction(QString());
   MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
   pmMin->setDefaultAction(MenuItem1);  // drawn bold
 
@@ -252,10 +227,20 @@ void TForm1::CreateControls() {
            imCryst_s, imGold_S})
     clickable->setCursor(Qt::PointingHandCursor);
 
+  controlsByName.emplace(objectName().toStdString(), this);
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!w->objectName().isEmpty()) controlsByName.emplace(w->objectName().toStdString(), w);
-  // The design-time texts, pictures and states.
+  // The design-time texts, pictures, items and states.
   Apply(display::DesignView().controls);
+  // The pendant list completes a typed name in place; its items are there now.
+  cbMain->completer()->setCompletionMode(QCompleter::InlineCompletion);
+
+  // The captions end clear of the controls beside them, whichever face
+  // stands in for Tahoma: the level's before the selector, the law's within
+  // its 180 px beside the box (the gap is the style's).
+  FitLetters(lbLevel, lbLevel->font(), seLevel->x() - kCaptionGap - lbLevel->x());
+  lbLevel->adjustSize();
+  FitLetters(cbLaw, TahomaFont(13, true), cbLaw->width());
 }
 
 void TForm1::SetUpKeyboard() {
@@ -295,9 +280,6 @@ void TForm1::SetUpKeyboard() {
                             llBP,    lbReSell,     imBag,       imGuild,   lbFG,      lbCrystPrice, imGold,
                             imCrys,  lbMinGold,    lbMaxGold,   lbMinCrys, lbMaxCrys, lbIncome,    lbSellTax};
   for (std::size_t i = 1; i < std::size(stops); ++i) setTabOrder(stops[i - 1], stops[i]);
-
-  // Said in Russian letters: the caption's fourth letter is a Latin c.
-  bCalc->setAccessibleName(FromUtf8(texts::kCalcName));
 }
 
 void TForm1::Colour(QWidget* w, Ink ink, Surface surface) {
@@ -311,11 +293,15 @@ void TForm1::ApplyInks() {
   applyingInks = true;
   const QPalette ambient = QApplication::palette(this);
   for (const Inked& inked : inks) SetTextColor(inked.widget, InkColour(inked.ink, ambient, inked.surface));
-  if (llBP)
-    llBP->setCaption(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
-                         .arg(linkAddress.toHtmlEscaped(), InkColour(Ink::Blue, ambient).name(),
-                              FromUtf8(texts::kLinkText)));
+  DrawLink();
   applyingInks = false;
+}
+
+void TForm1::DrawLink() {
+  if (!llBP) return;
+  llBP->setCaption(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
+                       .arg(linkAddress.toHtmlEscaped(), InkColour(Ink::Blue, QApplication::palette(this)).name(),
+                            linkText.toHtmlEscaped()));
 }
 
 void TForm1::changeEvent(QEvent* e) {
@@ -358,9 +344,13 @@ void TForm1::ConnectHandlers() {
   // Not its click: a screen reader switches the box without one. The refresh
   // writes the box without a signal.
   connect(cbLaw, &QCheckBox::toggled, this, &TForm1::cbLawClick);
-  for (PictureBox* currency : {imGold, imCrys, imCryst_s, imGold_S}) {
-    connect(currency, &PictureBox::clicked, this, [this, currency] { imCryst_sClick(currency); });
-    connect(currency, &PictureBox::activated, this, [this, currency] { imCryst_sClick(currency); });
+  connect(imGold, &PictureBox::clicked, this, &TForm1::imGoldClick);
+  connect(imGold, &PictureBox::activated, this, &TForm1::imGoldClick);
+  connect(imCrys, &PictureBox::clicked, this, &TForm1::imCrysClick);
+  connect(imCrys, &PictureBox::activated, this, &TForm1::imCrysClick);
+  for (PictureBox* toggle : {imCryst_s, imGold_S}) {
+    connect(toggle, &PictureBox::clicked, this, &TForm1::imCryst_sClick);
+    connect(toggle, &PictureBox::activated, this, &TForm1::imCryst_sClick);
   }
   connect(cbRestype, &DropDown::closedUp, this, &TForm1::cbRestypeCloseUp);
   connect(leSellPrice, &PriceEdit::keyReleased, this, &TForm1::leSellPriceKeyUp);

@@ -1,5 +1,7 @@
 // The refresh: the description of the state applied to the widgets.
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QSignalBlocker>
 
@@ -9,11 +11,18 @@
 
 void TForm1::RefreshPrices() {
   Apply(display::Describe(s).controls);
-  // Every change of the player's ends here: kept at once, so that a crash
-  // loses at most the last one.
-  if (memory) memory->Save(s);
   // The gold sign stays one pixel right of the rate, however wide it is.
   imG->move(lbCrystPrice->x() + lbCrystPrice->width() + 1, imG->y());
+}
+
+void TForm1::Keep() {
+  if (memory) memory->Save(s);
+}
+
+void TForm1::Changed() {
+  RefreshPrices();
+  // Kept at once, so that a crash loses at most the last change.
+  Keep();
 }
 
 void TForm1::Apply(std::span<const display::ControlView> controls) {
@@ -21,17 +30,38 @@ void TForm1::Apply(std::span<const display::ControlView> controls) {
 }
 
 void TForm1::Apply(const display::ControlView& c) {
+  // The copy menu's item is an action, not a widget.
+  if (c.name == MenuItem1->objectName().toStdString()) {
+    if (c.text) MenuItem1->setText(FromUtf8(*c.text));
+    return;
+  }
   const auto found = controlsByName.find(c.name);
   if (found == controlsByName.end()) return;
   QWidget* w = found->second;
   auto* label = qobject_cast<Label*>(w);
 
+  // A list's items before its chosen item.
+  if (c.items)
+    if (auto* list = qobject_cast<DropDown*>(w)) {
+      list->clear();
+      for (const std::string& item : *c.items) list->addItem(FromUtf8(item));
+    }
+  if (c.link) linkAddress = FromUtf8(*c.link);
   if (c.text) {
-    if (label)
+    if (w == this)
+      setWindowTitle(FromUtf8(*c.text));
+    else if (w == llBP)
+      linkText = FromUtf8(*c.text);  // drawn in the link colour of the palette
+    else if (label)
       label->setCaption(FromUtf8(*c.text));
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
       edit->setText(FromUtf8(*c.text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+      button->setText(FromUtf8(*c.text));
   }
+  if (c.maxLength)
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setMaxLength(*c.maxLength);
+  if (w == llBP && (c.text || c.link)) DrawLink();
   if (c.hint) {
     w->setToolTip(FromUtf8(*c.hint));
     // A screen reader reads the hint as the description.
@@ -53,6 +83,7 @@ void TForm1::Apply(const display::ControlView& c) {
     // first, so that the value is never clamped by the old one.
     {
       const QSignalBlocker quiet(selector);
+      if (c.minimum) selector->setMinimum(*c.minimum);
       if (c.maximum) selector->setMaximum(*c.maximum);
       if (c.value) selector->setValue(*c.value);
     }

@@ -17,7 +17,7 @@ QWidget* QtPrompter::parent() const {
   return owner_ && owner_->isVisible() ? owner_ : nullptr;
 }
 
-std::optional<QString> QtPrompter::InputBox(const QString& caption, const QString& prompt,
+std::optional<Reply> QtPrompter::InputBox(const QString& caption, const QString& prompt,
                                             const QString& defaultAnswer) {
   QInputDialog dialog(parent());
   dialog.setWindowTitle(caption);
@@ -29,7 +29,7 @@ std::optional<QString> QtPrompter::InputBox(const QString& caption, const QStrin
   if (auto* label = dialog.findChild<QLabel*>())
     label->setMinimumWidth(QFontMetrics(dialog.font()).horizontalAdvance(caption) + kTitleBarExtras);
   const bool ok = dialog.exec() == QDialog::Accepted;
-  return ok ? dialog.textValue() : defaultAnswer;
+  return ok ? Reply(dialog.textValue()) : Reply::Cancelled(defaultAnswer);
 }
 
 void QtPrompter::ErrorBox(const QString& message) {

@@ -5,15 +5,27 @@
 
 class QWidget;
 
+// What a number dialog gave: the typed text on OK; on Cancel or close the
+// default answer, which stands for the answer but was not the player's.
+struct Reply {
+  Reply(QString typed) : text(std::move(typed)) {}  // NOLINT: OK with this text
+  static Reply Cancelled(QString defaultAnswer) {
+    Reply r(std::move(defaultAnswer));
+    r.cancelled = true;
+    return r;
+  }
+  QString text;
+  bool cancelled = false;
+};
+
 // The window's modal number dialogs. Tests answer them through a fake, so no
 // test ever blocks on a dialog.
 class Prompter {
  public:
   virtual ~Prompter() = default;
-  // The typed text on OK, the default answer on Cancel or close; nothing if the
-  // box could not be shown.
-  virtual std::optional<QString> InputBox(const QString& caption, const QString& prompt,
-                                          const QString& defaultAnswer) = 0;
+  // Nothing if the box could not be shown.
+  virtual std::optional<Reply> InputBox(const QString& caption, const QString& prompt,
+                                        const QString& defaultAnswer) = 0;
   // An error message box with a single OK button.
   virtual void ErrorBox(const QString& message) = 0;
 };
@@ -22,8 +34,8 @@ class Prompter {
 class QtPrompter : public Prompter {
  public:
   explicit QtPrompter(QWidget* owner) : owner_(owner) {}
-  std::optional<QString> InputBox(const QString& caption, const QString& prompt,
-                                  const QString& defaultAnswer) override;
+  std::optional<Reply> InputBox(const QString& caption, const QString& prompt,
+                                const QString& defaultAnswer) override;
   void ErrorBox(const QString& message) override;
 
  private:

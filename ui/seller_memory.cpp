@@ -10,29 +10,6 @@
 #include "app_identity.h"
 #include "model/numbers.h"
 
-namespace {
-
-// The keys, and which field of what is kept each holds. The crystal rate is
-// there only while a typed one is kept.
-struct Key {
-  const char* name;
-  std::optional<std::int64_t> model::Remembered::*field;
-  bool always;
-};
-constexpr Key kKeys[] = {
-    {"charLevel", &model::Remembered::CharLevel, true},
-    {"crystRate", &model::Remembered::CrystRate, false},
-    {"guild", &model::Remembered::GuildKind, true},
-    {"bag", &model::Remembered::BagKind, true},
-    {"zeroTaxLaw", &model::Remembered::ZeroTaxLaw, true},
-    {"pendant", &model::Remembered::PendIndex, true},
-    {"level", &model::Remembered::PendLevel, true},
-    {"resales", &model::Remembered::ReSellCount, true},
-    {"currency", &model::Remembered::SaleCurrency, true},
-};
-
-}  // namespace
-
 SellerMemory::SellerMemory(QString path) : path_(std::move(path)) {}
 
 QString SellerMemory::DefaultPath() {
@@ -45,8 +22,8 @@ model::Remembered SellerMemory::Load() {
   if (!QFileInfo::exists(path_)) return kept;  // a first start
   QSettings file(path_, QSettings::IniFormat);
   bool whole = file.status() == QSettings::NoError;
-  for (const Key& key : kKeys) {
-    const QVariant value = file.value(QLatin1String(key.name));
+  for (const model::RememberedKey& key : model::kRememberedKeys) {
+    const QVariant value = file.value(QLatin1String(key.name.data(), key.name.size()));
     if (!value.isValid()) {
       whole = whole && !key.always;
       continue;
@@ -71,8 +48,9 @@ void SellerMemory::Save(const model::CalcState& s) {
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QSettings file(path_, QSettings::IniFormat);
   file.clear();
-  for (const Key& key : kKeys)
-    if (const auto& v = kept.*key.field) file.setValue(QLatin1String(key.name), QString::number(*v));
+  for (const model::RememberedKey& key : model::kRememberedKeys)
+    if (const auto& v = kept.*key.field)
+      file.setValue(QLatin1String(key.name.data(), key.name.size()), QString::number(*v));
   file.sync();
   if (file.status() == QSettings::NoError) {
     saved_ = kept;

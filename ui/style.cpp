@@ -5,10 +5,12 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "display/view.h"
+
 int WindowStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const {
-  if (hint == SH_ToolTip_WakeUpDelay) return kHintShowDelayMs;
-  if (hint == SH_ToolTip_FallAsleepDelay) return kHintHideDelayMs;
+  if (hint == SH_ToolTip_WakeUpDelay) return display::kHintShowDelayMs;
+  if (hint == SH_ToolTip_FallAsleepDelay) return display::kHintHideDelayMs;
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
@@ -20,7 +22,7 @@ bool HintTimer::eventFilter(QObject* watched, QEvent* e) {
       e->ignore();
     } else {
       QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), widget->toolTip(), widget,
-                         QRect(), kHintHideDelayMs);
+                         QRect(), display::kHintHideDelayMs);
     }
     return true;
   }

@@ -1,13 +1,10 @@
 #pragma once
 
-// The window's own touches on the platform style: hints appear after 650 ms
-// and disappear after 1800 ms, and the law box keeps its caption close.
+// The window's own touches on the platform style: hints appear and disappear
+// on the description's timing, and the law box keeps its caption close.
 
 #include <QObject>
 #include <QProxyStyle>
-
-inline constexpr int kHintShowDelayMs = 650;
-inline constexpr int kHintHideDelayMs = 1800;
 
 // The gap between a check box and its caption: the substitute Tahoma runs a
 // little wider than the original, and the law caption must fit its 180 px.

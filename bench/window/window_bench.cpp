@@ -16,8 +16,8 @@ namespace {
 // asked to, with the answers given, in turn.
 class Answers : public Prompter {
  public:
-  std::optional<QString> InputBox(const QString&, const QString&, const QString& d) override {
-    if (cycle.isEmpty()) return d;
+  std::optional<Reply> InputBox(const QString&, const QString&, const QString& d) override {
+    if (cycle.isEmpty()) return Reply::Cancelled(d);
     return cycle.at(next++ % cycle.size());
   }
   void ErrorBox(const QString&) override {}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -46,8 +47,15 @@ void ExpectShows(const display::WindowView& view, const ControlView& wanted) {
   if (wanted.enabled) EXPECT_EQ(c->enabled, wanted.enabled);
   if (wanted.checked) EXPECT_EQ(c->checked, wanted.checked);
   if (wanted.value) EXPECT_EQ(c->value, wanted.value);
+  if (wanted.minimum) EXPECT_EQ(c->minimum, wanted.minimum);
   if (wanted.maximum) EXPECT_EQ(c->maximum, wanted.maximum);
   if (wanted.picture) EXPECT_EQ(c->picture, wanted.picture);
+  if (wanted.items) EXPECT_EQ(c->items, wanted.items);
+  if (wanted.link) EXPECT_EQ(c->link, wanted.link);
+  if (wanted.blank) EXPECT_EQ(c->blank, wanted.blank);
+  if (wanted.maxLength) EXPECT_EQ(c->maxLength, wanted.maxLength);
+  if (wanted.showDelay) EXPECT_EQ(c->showDelay, wanted.showDelay);
+  if (wanted.hideDelay) EXPECT_EQ(c->hideDelay, wanted.hideDelay);
   if (wanted.copyable) {
     EXPECT_TRUE(c->copyable);
     EXPECT_EQ(c->copy, wanted.copy);
@@ -246,14 +254,23 @@ TEST(Describe, NoResalesLeavesTheGoldPictureAndShopPriceShown) {
   }
 }
 
-TEST(Describe, TaxCaptionLeftAloneWhereTheGameHasNone) {
+TEST(Describe, AGuildOrBagTheGameHasNotLeavesTheirControlsAlone) {
   model::CalcState s = Start();
   s.GuildKind = 3;  // no such guild
+  s.BagKind = 3;    // nor bag
   model::RefreshTaxes(s);
   const display::WindowView view = display::Describe(s);
   const ControlView* tax = view.Find("lbTax");
   ASSERT_NE(tax, nullptr);
   EXPECT_FALSE(tax->text.has_value());
+  for (std::string_view name : {"imGuild", "lbGuild", "imBag"}) EXPECT_EQ(view.Find(name), nullptr) << name;
+  // Everything else is shown as for the guildless seller with the big bag.
+  const display::WindowView known = display::Describe(Start());
+  for (const ControlView& c : view.controls) {
+    const ControlView* same = known.Find(c.name);
+    ASSERT_NE(same, nullptr) << c.name;
+    if (c.name != "lbTax") EXPECT_EQ(c, *same) << c.name;
+  }
 }
 
 TEST(Describe, EveryPriceLabelOffersItsAmount) {
@@ -269,12 +286,72 @@ TEST(Describe, EveryPriceLabelOffersItsAmount) {
   EXPECT_FALSE(view.Find("lbDuckPrice")->copyable);  // no copy menu on the shop price
 }
 
-TEST(DesignView, IsTheStartWithTheUpperGoldBandOneBlankWider) {
+TEST(DesignView, HoldsTheStartWithTheUpperGoldBandOneBlankWider) {
   const display::WindowView design = display::DesignView();
   display::WindowView start = display::Describe(Start());
-  for (ControlView& c : start.controls)
+  for (ControlView& c : start.controls) {
     if (c.name == "lbMaxGold") c.text = std::string(10, ' ');
-  EXPECT_EQ(design.controls, start.controls);
+    ExpectShows(design, c);
+  }
+  // Every control once: a list's items come with its chosen item.
+  for (const ControlView& c : design.controls)
+    EXPECT_EQ(std::count_if(design.controls.begin(), design.controls.end(),
+                            [&](const ControlView& other) { return other.name == c.name; }),
+              1)
+        << c.name;
+}
+
+struct FixedCase {
+  const char* rule;
+  ControlView wanted;
+};
+
+class Fixed : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(Fixed, TheWindowIsBuiltWith) { ExpectShows(display::DesignView(), GetParam().wanted); }
+
+std::vector<std::string> Items(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignView, Fixed,
+    ::testing::Values(
+        FixedCase{"title", {.name = "Form1", .text = "Мерцалин 4 (Зурмала Онлайн)"}},
+        FixedCase{"calculate_caption_has_a_latin_c_its_name_russian_letters",
+                  {.name = "bCalc", .text = "Рас\x63читать", .accessibleName = "Рассчитать"}},
+        FixedCase{"level_caption", {.name = "lbLevel", .text = "Уровень кулона:"}},
+        FixedCase{"max", {.name = "bMax", .text = "Max"}},
+        FixedCase{"change", {.name = "bChange", .text = "Сменить кулон"}},
+        FixedCase{"law_in_force", {.name = "cbLaw", .text = "Закон о нулевом налоге", .checked = true}},
+        FixedCase{"price_caption", {.name = "leSellPriceLabel", .text = "Цена продажи"}},
+        FixedCase{"price_field_takes_64_characters", {.name = "leSellPrice", .maxLength = 64}},
+        FixedCase{"copy_item", {.name = "MenuItem1", .text = "Копировать"}},
+        FixedCase{"link", {.name = "llBP", .text = "Другие программы...",
+                           .link = "https://" MERTSALIN_WIKI_HOST "/index.php?title=Programms"}},
+        FixedCase{"gold_coin", {.name = "imGold", .picture = "coins/gold"}},
+        FixedCase{"crystal", {.name = "imCrys", .picture = "coins/crystal"}},
+        FixedCase{"rate_signs", {.name = "imC", .picture = "icons/crystal_s"}},
+        FixedCase{"rate_sign_gold", {.name = "imG", .picture = "icons/gold_s"}},
+        FixedCase{"small_crystal_shown", {.name = "imCryst_s", .shown = true, .picture = "icons/crystal_s"}},
+        FixedCase{"small_gold_hidden", {.name = "imGold_S", .shown = false, .picture = "icons/gold_s"}},
+        FixedCase{"currency_list_off_at_level_1",
+                  {.name = "cbRestype", .enabled = false, .value = 0,
+                   .items = Items({"Продажа за кристаллы", "Продажа за золото"})}},
+        FixedCase{"level_selector_off_on_a_one_level_pendant",
+                  {.name = "seLevel", .enabled = false, .value = 1, .minimum = 1, .maximum = 1}},
+        FixedCase{"hints_after_650_ms_for_1800_ms", {.name = "bhMain", .showDelay = 650, .hideDelay = 1800}}),
+    [](const auto& info) { return std::string(info.param.rule); });
+
+TEST(DesignView, PendantListHoldsTheCatalogueInOrderAndStaysClosed) {
+  const display::WindowView design = display::DesignView();
+  const ControlView* list = design.Find("cbMain");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->shown, false);
+  EXPECT_EQ(list->value, 0);
+  ASSERT_TRUE(list->items.has_value());
+  ASSERT_EQ(list->items->size(), 39u);
+  EXPECT_EQ(list->items->front(), "Нубайчик");
+  EXPECT_EQ(list->items->at(kAntimag), "Антимаг");
+  EXPECT_EQ(list->items->at(kKristahap), "Кристахап");
 }
 
 TEST(Sale, TypedPriceOpensTheResultsUntilSettled) {

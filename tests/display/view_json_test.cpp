@@ -11,7 +11,7 @@ namespace {
 
 TEST(Json, StringsEscapeQuotesBackslashesAndControls) {
   EXPECT_EQ(display::JsonString("a\"b\\c"), R"("a\"b\\c")");
-  EXPECT_EQ(display::JsonString("Толстосумы.\r\nДругие"), "\"Толстосумы.\\u000d\\u000aДругие\"");
+  EXPECT_EQ(display::JsonString("Толстосумы.\r\nДругие\t"), "\"Толстосумы.\\r\\nДругие\\t\"");
   EXPECT_EQ(display::JsonString(std::string_view("\0\x1f", 2)), R"("\u0000\u001f")");
 }
 
@@ -35,7 +35,7 @@ TEST(Json, WholeViewHoldsEveryControlOnce) {
     EXPECT_NE(at, std::string::npos) << c.name;
     EXPECT_EQ(json.find(key, at + 1), std::string::npos) << c.name;
   }
-  EXPECT_NE(json.find(R"({"name":"lbMinCrys","text":"Минимум:  1","accessibleName":"Кристаллы. Минимум:  1","shown":true,"copy":"1"})"), std::string::npos);
+  EXPECT_NE(json.find(R"({"name":"lbMinCrys","text":"Минимум:  1","accessibleName":"Кристаллы. Минимум:  1","shown":true,"blank":false,"copy":"1"})"), std::string::npos);
 }
 
 TEST(Json, DialogView) {

@@ -29,7 +29,7 @@ void CheckState(const model::CalcState& s) {
   FUZZ_CHECK(s.ReSellCount >= 0 && s.ReSellCount <= model::kMaxReSellCount);
   FUZZ_CHECK(s.CharLevel >= model::kMinCharLevel && s.CharLevel <= model::kMaxCharLevel);
   FUZZ_CHECK(s.GuildKind <= 2 && s.BagKind <= 2 && s.SaleCurrency <= 1);
-  FUZZ_CHECK(s.GuildKind == 0 || s.FarmGroup >= model::kGuildFarmGroup);
+  FUZZ_CHECK(s.GuildKind == 0 || model::GuildsOpen(s.FarmGroup));
   FUZZ_CHECK(s.CrystRate > 0);
 
   // The game's own formulas give a lower bound of 0 to the cheapest classes at

@@ -69,7 +69,7 @@ std::uint64_t ExpectedRows(const prices::Options& o) {
   for (std::int32_t c = model::kMinCharLevel; c <= model::kMaxCharLevel; ++c) {
     const std::uint64_t times = CountIn(o.charLevel, c, c);
     if (times == 0) continue;
-    const bool guilds = model::FarmGroupFor(c) >= model::kGuildFarmGroup;
+    const bool guilds = model::GuildsOpen(model::FarmGroupFor(c));
     const std::uint64_t g = guilds ? CountIn(o.guild, 0, 2) : CountIn(o.guild, 0, 0);
     sellers = Add(sellers, Mul(times, Mul(rates, g)));
   }

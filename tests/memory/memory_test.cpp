@@ -16,12 +16,15 @@
 #include <QTest>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "display/view.h"
 #include "fake_prompter.h"
 #include "form1.h"
 #include "model/actions.h"
+#include "model/farm_group.h"
+#include "model/remembered.h"
 #include "model/state.h"
 
 namespace {
@@ -97,6 +100,9 @@ class MemoryTest : public QObject {
   void damagedFileGivesDefaultsForTheBadValues_data();
   void damagedFileGivesDefaultsForTheBadValues();
   void unwritableFolderIsToldOnceAndTheWindowWorksOn();
+  void startUpAnswerReplacesAKeptTypedRate_data();
+  void startUpAnswerReplacesAKeptTypedRate();
+  void startThatChangesNothingWritesNothing();
   void killedWriterLeavesTheSettingsBeforeOrAfterOneChange();
 
  private:
@@ -224,6 +230,55 @@ void MemoryTest::unwritableFolderIsToldOnceAndTheWindowWorksOn() {
   QVERIFY2(errors.contains(unwritable), qPrintable(errors));
   QCOMPARE(int(w->form->state().BagKind), 2);
   ExpectShowsItsState(*w->form);
+}
+
+// A seller of farmer group 50 who typed a crystal rate of 2000.
+const QByteArray kTypedRateSeller =
+    "[General]\ncharLevel=52\ncrystRate=2000\nguild=0\nbag=0\nzeroTaxLaw=1\npendant=17\nlevel=78\nresales=10\n"
+    "currency=1\n";
+
+void MemoryTest::startUpAnswerReplacesAKeptTypedRate_data() {
+  QTest::addColumn<QString>("answer");  // empty: Cancel
+  QTest::addColumn<double>("rate");
+  QTest::addColumn<QString>("shown");
+  // Level 15 is farmer group 15: its rate, as the same answer gives later in the run.
+  QTest::newRow("a level: its farmer group's rate") << "15" << model::CrystPrice(15, model::kCrystRateFactor) << " = 785";
+  QTest::newRow("the kept level typed: its group's rate") << "52" << model::CrystPrice(50, model::kCrystRateFactor)
+                                                           << " = 2880";
+  QTest::newRow("cancelled: the typed rate comes back") << "" << 2000.0 << " = 2000";
+  QTest::newRow("no number: the typed rate comes back") << "abc" << 2000.0 << " = 2000";
+}
+
+void MemoryTest::startUpAnswerReplacesAKeptTypedRate() {
+  QFETCH(QString, answer);
+  QFETCH(double, rate);
+  Write(file(), kTypedRateSeller);
+  KeptWindow w(file(), answer);
+  QCOMPARE(w.form->state().CrystRate, rate);
+  QTEST(w.find<QLabel>("lbCrystPrice")->text(), "shown");
+  ExpectShowsItsState(*w.form);
+  // What the start ended with is what is kept for the next one.
+  QCOMPARE(SellerMemory(file()).Load(), model::Remember(w.form->state()));
+}
+
+void MemoryTest::startThatChangesNothingWritesNothing() {
+  // Each write replaces the file with a new one; a start that ends with the
+  // kept seller, the typed rate back after a cancelled question, leaves the
+  // file it read alone instead of writing it on the way.
+  Write(file(), kTypedRateSeller);
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(file()).constData(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto before = inode();
+  QVERIFY(before != 0);
+  { KeptWindow w(file()); QCOMPARE(w.form->state().CrystRate, 2000.0); }
+  QCOMPARE(inode(), before);
+  // A change of the player's is kept at once.
+  KeptWindow w(file());
+  QTest::mouseClick(w.find("imBag"), Qt::LeftButton);
+  QVERIFY(inode() != before);
+  QCOMPARE(SellerMemory(file()).Load().BagKind, 1);
 }
 
 void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {

@@ -195,11 +195,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Actions, MaxSetsTheTopLevel) {
   model::CalcState s = PendantAt(kAntimag, 1);
-  model::SetMaxLevel(s);
+  EXPECT_TRUE(model::SetMaxLevel(s));
   EXPECT_EQ(s.PendLevel, 96);
   EXPECT_EQ(s.MaxCrys, 2925);
   EXPECT_EQ(s.MaxGold, 2296125);
   EXPECT_EQ(s.NextUpPrice, 0);
+}
+
+TEST(Actions, MaxDoesNothingOnAPendantOfOneLevel) {
+  model::CalcState s;  // Нубайчик has one level
+  model::SetCharLevel(s, 4);
+  model::SettleTypedPrice(s, "2");
+  const model::CalcState before = s;
+  EXPECT_FALSE(model::SetMaxLevel(s));
+  EXPECT_EQ(s, before);  // the settled sale stands
+}
+
+// The small currency picture switches to the other currency; there is none
+// to switch to at level 1, which has no gold price.
+TEST(Actions, ToggleSwitchesToTheOtherCurrency) {
+  model::CalcState s = PendantAt(kAntimag, 50);
+  model::ToggleCurrency(s);
+  EXPECT_EQ(s.SaleCurrency, 1);
+  EXPECT_EQ(s.SellPrice, s.MinGold);
+  model::ToggleCurrency(s);
+  EXPECT_EQ(s.SaleCurrency, 0);
+  EXPECT_EQ(s.SellPrice, s.MinCrys);
+  model::SellForGold(s);
+  EXPECT_EQ(s.SaleCurrency, 1);
+  model::SellForCrystals(s);
+  EXPECT_EQ(s.SaleCurrency, 0);
+  model::CalcState first = PendantAt(kAntimag, 1);
+  model::ToggleCurrency(first);
+  EXPECT_EQ(first.SaleCurrency, 0);
 }
 
 // --- The pendant ---------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "model/actions.h"
+#include "model/answers.h"
+#include "model/farm_group.h"
 #include "model/remembered.h"
 #include "model/sale.h"
 #include "model/state.h"
@@ -56,23 +58,57 @@ TEST(Remembered, TypedRateIsKeptAndTheGroupsIsNot) {
   EXPECT_EQ(s, typed);
 }
 
-TEST(Remembered, StartUpQuestionThenTheTypedRate) {
+// The start-up question answered as a player may: the answer as typed, how it
+// counts, and the crystal rate after the start.
+struct StartUpCase {
+  const char* rule;
+  const char* typed;
+  model::StartUpAnswer how;
+  std::int32_t charLevel;
+  bool groupsRate;  // the farmer group's rate, or else the kept typed one
+};
+
+class StartUp : public ::testing::TestWithParam<StartUpCase> {};
+
+TEST_P(StartUp, OnlyAnAnswerWithoutANumberBringsTheTypedRateBack) {
   model::CalcState typed = Seller();
-  model::SetCrystRate(typed, 12345);
+  model::SetCrystRate(typed, 2000);
   const Remembered kept = model::Remember(typed);
   model::CalcState s;
-  model::Recall(s, kept);
-  model::SetCharLevel(s, 60);  // the start-up answer derives the group's rate
-  EXPECT_TRUE(model::FinishStartUp(s, kept));
-  EXPECT_EQ(s.CrystRate, 12345);
-  EXPECT_EQ(s.CharLevel, 60);
+  ASSERT_TRUE(model::Recall(s, kept));
+  // Cancel takes the default answer, the kept level; the start goes on from it.
+  model::Answer(s, model::Dialog::CharLevel, GetParam().typed);
+  EXPECT_TRUE(model::FinishStartUp(s, kept, GetParam().how));
+
+  model::CalcState later = typed;  // the same answer later in the run
+  if (GetParam().how != model::StartUpAnswer::NotANumber)
+    model::Answer(later, model::Dialog::CharLevel, GetParam().typed);
+  EXPECT_EQ(s.CharLevel, GetParam().charLevel);
+  if (GetParam().groupsRate) {
+    EXPECT_EQ(s.CrystRate, model::CrystPrice(s.FarmGroup, model::kCrystRateFactor));
+    EXPECT_EQ(s, later);
+  } else {
+    EXPECT_EQ(s.CrystRate, 2000);
+    EXPECT_EQ(s.MinGold, typed.MinGold);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Remembered, StartUp,
+    ::testing::Values(
+        StartUpCase{"a_level_gives_its_groups_rate", "15", model::StartUpAnswer::Number, 15, true},
+        StartUpCase{"the_kept_level_typed_again_too", "52", model::StartUpAnswer::Number, 52, true},
+        StartUpCase{"a_number_out_of_range_keeps_the_level_and_takes_its_groups_rate", "99",
+                    model::StartUpAnswer::Number, 52, true},
+        StartUpCase{"cancel_brings_the_typed_rate_back", "52", model::StartUpAnswer::Cancelled, 52, false},
+        StartUpCase{"no_number_brings_the_typed_rate_back", "abc", model::StartUpAnswer::NotANumber, 52, false}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Remembered, FirstStartFinishesAsUsual) {
   model::CalcState s;
   model::SetCharLevel(s, 4);
   const model::CalcState before = s;
-  EXPECT_FALSE(model::FinishStartUp(s, {}));
+  EXPECT_FALSE(model::FinishStartUp(s, {}, model::StartUpAnswer::Number));
   EXPECT_EQ(s, before);
 }
 

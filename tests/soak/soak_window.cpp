@@ -25,7 +25,7 @@
 
 namespace soak {
 
-std::optional<QString> EventPrompter::InputBox(const QString&, const QString&,
+std::optional<Reply> EventPrompter::InputBox(const QString&, const QString&,
                                                const QString& defaultAnswer) {
   ++dialogs;
   if (!current) return startAnswer;  // the start-up question
@@ -33,7 +33,7 @@ std::optional<QString> EventPrompter::InputBox(const QString&, const QString&,
   current = nullptr;  // a second dialog in the same event is cancelled
   switch (e.answer) {
     case Answer::Text: return e.answerText;
-    case Answer::Cancel: return defaultAnswer;
+    case Answer::Cancel: return Reply::Cancelled(defaultAnswer);
     case Answer::NotShown: return std::nullopt;
   }
   return std::nullopt;

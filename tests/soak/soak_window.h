@@ -20,7 +20,7 @@ namespace soak {
 // blocks on a dialog. Counts what it was asked.
 class EventPrompter : public Prompter {
  public:
-  std::optional<QString> InputBox(const QString& caption, const QString& prompt,
+  std::optional<Reply> InputBox(const QString& caption, const QString& prompt,
                                   const QString& defaultAnswer) override;
   void ErrorBox(const QString& message) override;
 

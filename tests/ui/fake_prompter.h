@@ -23,14 +23,14 @@ class FakePrompter : public Prompter {
   // The next dialog cannot be shown.
   void fail() { answers_.append(Answer{Kind::Fail, {}}); }
 
-  std::optional<QString> InputBox(const QString& caption, const QString& prompt,
-                                  const QString& defaultAnswer) override {
+  std::optional<Reply> InputBox(const QString& caption, const QString& prompt,
+                                const QString& defaultAnswer) override {
     asked.append(Asked{caption, prompt, defaultAnswer});
     // An unexpected dialog is answered like a cancel, and shows in `asked`.
     const Answer a = answers_.isEmpty() ? Answer{Kind::Cancel, {}} : answers_.takeFirst();
     switch (a.kind) {
       case Kind::Text: return a.text;
-      case Kind::Cancel: return defaultAnswer;
+      case Kind::Cancel: return Reply::Cancelled(defaultAnswer);
       case Kind::Fail: return std::nullopt;
     }
     return std::nullopt;

@@ -124,8 +124,9 @@ void FirstMinutesTest::dialogButtonsSpeakRussianAndFitTheTitle() {
     width = dialog->width();
     dialog->reject();
   });
-  QCOMPARE(prompter.InputBox(caption, QStringLiteral("Укажите число"), QStringLiteral("7")),
-           QString(QStringLiteral("7")));
+  const auto reply = prompter.InputBox(caption, QStringLiteral("Укажите число"), QStringLiteral("7"));
+  QVERIFY(reply && reply->cancelled);
+  QCOMPARE(reply->text, QStringLiteral("7"));
   buttons.sort();
   QCOMPARE(buttons, QStringList({QStringLiteral("OK"), QStringLiteral("Отмена")}));
   QVERIFY2(width > QFontMetrics(QApplication::font()).horizontalAdvance(caption),

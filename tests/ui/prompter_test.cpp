@@ -137,7 +137,9 @@ void PrompterTest::inputBoxAnswers() {
   QCOMPARE(opened.text, QStringLiteral("4"));  // the default answer stands in the field
   QCOMPARE(opened.parent, ownerShown ? &owner : nullptr);
   QVERIFY(result.has_value());
-  QCOMPARE(*result, answer);
+  QCOMPARE(result->text, answer);
+  // Only OK is the player's own answer.
+  QCOMPARE(result->cancelled, leave != Leave::Ok);
   QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -37,8 +37,8 @@ class StartSequence : public QObject {
 class SequencePrompter : public FakePrompter {
  public:
   explicit SequencePrompter(StartSequence& sequence) : sequence_(sequence) {}
-  std::optional<QString> InputBox(const QString& caption, const QString& prompt,
-                                  const QString& defaultAnswer) override {
+  std::optional<Reply> InputBox(const QString& caption, const QString& prompt,
+                                const QString& defaultAnswer) override {
     int built = 0, shown = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (!qobject_cast<TForm1*>(top)) continue;
@@ -381,7 +381,7 @@ void StartupTest::widestFiguresStayInsideTheWindow() {
   w.form->cbMainCloseUp();
   w.form->bMaxClick();
   w.form->lbCrystPriceDblClick();
-  w.form->imCryst_sClick(w.find("imGold"));
+  w.form->imGoldClick();
   QCOMPARE(w.form->state().PendLevel, 100);
   const QRect client = w.form->rect();
   for (QLabel* label : w.form->findChildren<QLabel*>())

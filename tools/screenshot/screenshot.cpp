@@ -20,7 +20,7 @@ namespace {
 // Answers the start-up question and then the level dialog.
 class ScriptedPrompter : public Prompter {
  public:
-  std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
+  std::optional<Reply> InputBox(const QString&, const QString&, const QString&) override {
     return answers_[std::min<std::size_t>(asked_++, 1)];
   }
   void ErrorBox(const QString& message) override {
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     list->setCurrentIndex(17);
     form.cbMainCloseUp();
     form.seLevelClick();
-    form.imCryst_sClick(form.findChild<QWidget*>(QStringLiteral("imGold")));
+    form.imGoldClick();
   }, Qt::QueuedConnection);
   QTimer::singleShot(200, &form, [&] {
     const bool saved = form.grab().save(QString::fromLocal8Bit(argv[1]));

@@ -45,18 +45,11 @@ static_assert(static_cast<int>(model::Dialog::CharLevel) == 0 && static_cast<int
 static_assert(static_cast<int>(model::Outcome::NotANumber) == 0 && static_cast<int>(model::Outcome::Unchanged) == 1 &&
               static_cast<int>(model::Outcome::Changed) == 2);
 
-// The keys of the page's stored seller, and which kept value each holds.
-struct Key {
-  const char* name;
-  std::optional<std::int64_t> model::Remembered::*field;
-};
-constexpr Key kKeys[] = {
-    {"charLevel", &model::Remembered::CharLevel},   {"crystRate", &model::Remembered::CrystRate},
-    {"guild", &model::Remembered::GuildKind},       {"bag", &model::Remembered::BagKind},
-    {"zeroTaxLaw", &model::Remembered::ZeroTaxLaw}, {"pendant", &model::Remembered::PendIndex},
-    {"level", &model::Remembered::PendLevel},       {"resales", &model::Remembered::ReSellCount},
-    {"currency", &model::Remembered::SaleCurrency},
-};
+// The page tells how the start-up question was answered by its number in
+// model::StartUpAnswer.
+static_assert(static_cast<int>(model::StartUpAnswer::Number) == 0 &&
+              static_cast<int>(model::StartUpAnswer::Cancelled) == 1 &&
+              static_cast<int>(model::StartUpAnswer::NotANumber) == 2);
 
 // A stored value as the page hands it: a JavaScript number, NaN for one that
 // was missing. Only a whole number that a 64-bit integer holds is a value.
@@ -108,10 +101,8 @@ EMSCRIPTEN_KEEPALIVE const char* mw_step_level(int step) {
   return WholeIf(model::SetPendLevel(s, s.PendLevel + step));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mw_max_level() {
-  model::SetMaxLevel(s);
-  return Whole();
-}
+// Nothing on a pendant of one level.
+EMSCRIPTEN_KEEPALIVE const char* mw_max_level() { return WholeIf(model::SetMaxLevel(s)); }
 
 EMSCRIPTEN_KEEPALIVE const char* mw_advance_guild() {
   model::AdvanceGuild(s);
@@ -128,9 +119,26 @@ EMSCRIPTEN_KEEPALIVE const char* mw_set_law(int inForce) {
   return Whole();
 }
 
-// 0 crystals, 1 gold.
-EMSCRIPTEN_KEEPALIVE const char* mw_choose_currency(int currency) {
-  model::ChooseCurrency(s, currency == 1 ? 1 : 0);
+// The currency list's item: item i is currency i.
+EMSCRIPTEN_KEEPALIVE const char* mw_choose_currency(int item) {
+  model::ChooseCurrency(s, item == 1 ? 1 : 0);
+  return Whole();
+}
+
+// The big coin and crystal.
+EMSCRIPTEN_KEEPALIVE const char* mw_sell_for_gold() {
+  model::SellForGold(s);
+  return Whole();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mw_sell_for_crystals() {
+  model::SellForCrystals(s);
+  return Whole();
+}
+
+// The small picture beside the price, either of the two.
+EMSCRIPTEN_KEEPALIVE const char* mw_toggle_currency() {
+  model::ToggleCurrency(s);
   return Whole();
 }
 
@@ -163,12 +171,12 @@ EMSCRIPTEN_KEEPALIVE const char* mw_bad_number(int kind, const char* typed) {
 
 // --- The seller kept between visits -------------------------------------------
 
-// What to keep of the state, as one JSON object of whole numbers under the keys
-// above; the page stores it as it is.
+// What to keep of the state, as one JSON object of whole numbers under the
+// kept seller's keys; the page stores it as it is.
 EMSCRIPTEN_KEEPALIVE const char* mw_kept() {
   const model::Remembered r = model::Remember(s);
   std::string json = "{";
-  for (const Key& key : kKeys)
+  for (const model::RememberedKey& key : model::kRememberedKeys)
     if (const auto& v = r.*key.field) {
       if (json.size() > 1) json += ',';
       json += display::JsonString(key.name) + ':' + model::Decimal(*v);
@@ -179,7 +187,7 @@ EMSCRIPTEN_KEEPALIVE const char* mw_kept() {
 // The names of the keys, in the order mw_recall takes their values.
 EMSCRIPTEN_KEEPALIVE const char* mw_kept_keys() {
   std::string json = "[";
-  for (const Key& key : kKeys) {
+  for (const model::RememberedKey& key : model::kRememberedKeys) {
     if (json.size() > 1) json += ',';
     json += display::JsonString(key.name);
   }
@@ -195,12 +203,25 @@ EMSCRIPTEN_KEEPALIVE int mw_recall(double charLevel, double crystRate, double gu
   bool bad = false;
   const double values[] = {charLevel, crystRate, guild, bag, zeroTaxLaw, pendant, level, resales, currency};
   kept = {};
-  for (std::size_t i = 0; i < std::size(kKeys); ++i) kept.*kKeys[i].field = StoredNumber(values[i], bad);
+  static_assert(std::size(values) == std::size(model::kRememberedKeys));
+  for (std::size_t i = 0; i < std::size(values); ++i)
+    kept.*model::kRememberedKeys[i].field = StoredNumber(values[i], bad);
   return model::Recall(s, kept) && !bad ? 1 : 0;
 }
 
-// After the start-up answer: a kept typed rate comes back, and the whole
-// window when a seller was recalled; nothing on a first start.
-EMSCRIPTEN_KEEPALIVE const char* mw_finish_start_up() { return WholeIf(model::FinishStartUp(s, kept)); }
+// After the start-up answer, told as its model::StartUpAnswer: a kept typed
+// rate comes back where the question gave no number, and the whole window
+// when a seller was recalled; nothing on a first start.
+EMSCRIPTEN_KEEPALIVE const char* mw_finish_start_up(int how) {
+  const auto answer = how == 1 ? model::StartUpAnswer::Cancelled
+                      : how == 2 ? model::StartUpAnswer::NotANumber
+                                 : model::StartUpAnswer::Number;
+  return WholeIf(model::FinishStartUp(s, kept, answer));
+}
+
+// --- What the page reports -------------------------------------------------------
+
+// The status line once an amount has been copied.
+EMSCRIPTEN_KEEPALIVE const char* mw_copied(const char* amount) { return Hand(display::CopiedReport(amount)); }
 
 }  // extern "C"

@@ -4,9 +4,9 @@
 // node) with the two paths to write; the build's settings come in through
 // page_settings.h.
 //
-// Only the texts that the page sets itself are here: the captions of its fixed
-// controls and dialog buttons, the items of its two lists and what it reports.
-// Everything a refresh or a dialog writes comes from the binding.
+// Only the texts of the page's own parts are here: its dialog buttons and
+// names, and what it reports itself. Every caption, picture and list item of
+// the window, fixed or not, comes from the binding's description.
 
 #include <cstdio>
 #include <string>
@@ -15,7 +15,6 @@
 
 #include "display/texts.h"
 #include "display/view_json.h"
-#include "model/catalogue.h"
 #include "page_settings.h"
 
 namespace {
@@ -114,22 +113,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   Writer w;
-  // The captions that the window's layout sets and no refresh changes.
-  w.Text("kTitle", texts::kTitle);
-  w.Text("kLevelCaption", texts::kLevelCaption);
-  w.Text("kCalc", texts::kCalc);
-  w.Text("kMax", texts::kMax);
-  w.Text("kChange", texts::kChange);
-  w.Text("kLaw", texts::kLaw);
-  w.Text("kSellPriceCaption", texts::kSellPriceCaption);
-  w.Text("kCopy", texts::kCopy);
-  w.Text("kLinkText", texts::kLinkText);
-  w.Text("kLink", std::string("https://") + std::string(page_settings::kWikiHost) + std::string(texts::kLinkPath));
   // The page's own: its dialog buttons (the window's come from the toolkit),
-  // what a copy reports, and a browser that cannot run the module.
+  // a copy the browser refused, a browser that cannot run the module, and a
+  // newer build waiting. Everything the window shows comes from the module.
   w.Text("kOk", texts::kOk);
   w.Text("kCancel", texts::kCancel);
-  w.Text("kCopied", texts::kCopied);
   w.Text("kCopyRefused", texts::kCopyRefused);
   w.Text("kLoadFailed", texts::kLoadFailed);
   w.Text("kUpdateReady", texts::kUpdateReady);
@@ -139,10 +127,6 @@ int main(int argc, char** argv) {
   w.Text("kLevelDownName", texts::kLevelDownName);
   w.Text("kLevelKeys", texts::kLevelKeys);
   w.Text("kErrorName", texts::kErrorName);
-  // Item i of the pendant list is catalogue row i: the module names pendants
-  // by that index.
-  w.List("kPendants", model::PendStats, [](const model::TPendStats& row) { return row.PendName; });
-  w.List("kCurrencies", texts::kCurrencies, [](std::string_view text) { return text; });
   // Only these may be offered at twice the size: a missing one would fail to load.
   w.List("pictures2x", Split(page_settings::kDensePictures), [](std::string_view name) { return name; });
 

@@ -1,8 +1,9 @@
 // The calculator's window as a page. What the window shows comes from the
 // WebAssembly module (mertsalin.js) as a list of controls, each with the
 // fields to write; this script only applies them, turns clicks into the
-// module's actions and does the page's own layout. Fixed captions come from
-// texts.js, which the build writes from the window's texts. User text reaches
+// module's actions and does the page's own layout. The window's captions,
+// pictures and list items come from the module too; texts.js, which the build
+// writes from the window's texts, holds only the page's own. User text reaches
 // the page only through textContent and value.
 (() => {
   'use strict';
@@ -17,12 +18,14 @@
   const CRYST_RATE = 3;
   const NOT_A_NUMBER = 0;
   const CHANGED = 2;
+  // How the start-up question was answered, by the module's numbers.
+  const ANSWERED = 0;
+  const CANCELLED = 1;
+  const NO_NUMBER = 2;
 
-  // The desktop edits' limits: a dialog's field, and the price field, which
-  // holds any price with its group spaces. Both keep every text well inside the
-  // model's heap.
+  // A desktop edit's limit, for a dialog's field: it keeps every text well
+  // inside the model's heap. The price field's comes with the description.
   const MAX_TEXT = 32767;
-  const MAX_PRICE_TEXT = 64;
 
   const narrow = matchMedia('(max-width: 633.98px)');
 
@@ -143,6 +146,11 @@
     el.src = src;
   }
 
+  // A list's items, as the description gives them, in place of any it had.
+  function setItems(list, items) {
+    list.replaceChildren(...items.map((item) => new Option(item)));
+  }
+
   // The price field's text as a description last wrote it: anything else in
   // the field is a price the player is typing.
   let writtenPrice = '';
@@ -157,19 +165,28 @@
     const typed = !byPlayer && edit.value !== writtenPrice ? edit.value : null;
     for (const c of controls) {
       const el = $(c.name);
+      if (c.items !== undefined) setItems(el, c.items);
+      if (c.link !== undefined) el.href = c.link;
       if (c.text !== undefined) {
-        if (el === edit) {
+        if (el === $('Form1')) {
+          // The window's title is the page's.
+          document.title = c.text;
+          $('Caption').textContent = c.text;
+        } else if (el.matches('input[type="checkbox"]')) {
+          $(`${c.name}Caption`).textContent = c.text;
+        } else if (el === edit) {
           if (typed === null) {
             el.value = c.text;
             writtenPrice = c.text;
           }
         } else if (el.matches('input, textarea')) el.value = c.text;
-        else {
-          if (el.textContent !== c.text) el.textContent = c.text;
-          // A label of blanks (a band with no price) takes no room on a phone.
-          el.classList.toggle('blank', c.text.trim() === '');
-        }
+        else if (el.textContent !== c.text) el.textContent = c.text;
       }
+      // A label of blanks (a band with no price) takes no room on a phone.
+      if (c.blank !== undefined) el.classList.toggle('blank', c.blank);
+      if (c.maxLength !== undefined) el.maxLength = c.maxLength;
+      if (c.showDelay !== undefined) hintTiming.showDelay = c.showDelay;
+      if (c.hideDelay !== undefined) hintTiming.hideDelay = c.hideDelay;
       if (c.accessibleName !== undefined) setName(el, c.accessibleName);
       if (c.hint !== undefined) setHint(el, c.name, c.hint);
       if (c.shown !== undefined) boxOf(el).hidden = !c.shown;
@@ -182,6 +199,10 @@
         if (field.tagName === 'SELECT') field.selectedIndex = c.value;
         else field.value = String(c.value);
         setRange(field, 'aria-valuenow', c.value);
+      }
+      if (c.minimum !== undefined) {
+        fieldOf(el).min = String(c.minimum);
+        setRange(fieldOf(el), 'aria-valuemin', c.minimum);
       }
       if (c.maximum !== undefined) {
         fieldOf(el).max = String(c.maximum);
@@ -231,7 +252,8 @@
 
   // --- Dialogs --------------------------------------------------------------------
 
-  // The input box: OK gives the field's text, Cancel or Escape the default.
+  // The input box: OK gives the field's text, Cancel or Escape the default,
+  // which is then no answer of the player's.
   function inputBox({ caption, prompt, defaultAnswer }) {
     const box = $('InputBox');
     const edit = $('InputBoxEdit');
@@ -241,7 +263,8 @@
     box.returnValue = '';
     return new Promise((resolve) => {
       box.addEventListener('close', () => {
-        resolve(box.returnValue === 'ok' ? edit.value : defaultAnswer);
+        const ok = box.returnValue === 'ok';
+        resolve({ text: ok ? edit.value : defaultAnswer, cancelled: !ok });
       }, { once: true });
       box.showModal();
       edit.select();
@@ -262,16 +285,22 @@
 
   // One number dialog: its texts from the module, the answer to the module, and
   // the error box when the answer is no whole number (then nothing changes).
-  async function askNumber(kind) {
-    if (asking) return;
+  // A change is shown, and kept unless the start-up is still to finish. Gives
+  // how the question was answered.
+  async function askNumber(kind, { keeping = true } = {}) {
+    if (asking) return null;
     asking = true;
     // The window takes no input until the answer has been applied.
     $('Form1').setAttribute('aria-busy', 'true');
     try {
       const answer = await inputBox(json('_mw_dialog', kind));
-      const outcome = call('_mw_answer', kind, answer);
-      if (outcome === CHANGED) act('_mw_view');
-      else if (outcome === NOT_A_NUMBER) await errorBox(text('_mw_bad_number', kind, answer));
+      const outcome = call('_mw_answer', kind, answer.text);
+      if (outcome === CHANGED) {
+        apply(json('_mw_view'), { byPlayer: true });
+        if (keeping) keep();
+      } else if (outcome === NOT_A_NUMBER) await errorBox(text('_mw_bad_number', kind, answer.text));
+      if (answer.cancelled) return CANCELLED;
+      return outcome === NOT_A_NUMBER ? NO_NUMBER : ANSWERED;
     } finally {
       asking = false;
       $('Form1').removeAttribute('aria-busy');
@@ -490,7 +519,7 @@
     try {
       if (!navigator.clipboard) throw new Error('no clipboard');
       await navigator.clipboard.writeText(amount);
-      report(T.kCopied + amount);
+      report(text('_mw_copied', amount));
     } catch {
       report(T.kCopyRefused);
     }
@@ -511,13 +540,16 @@
   // --- Hints ----------------------------------------------------------------------
 
   let hintTimer = 0;
+  // How long the pointer rests before a balloon shows, and how long it stays:
+  // the description's.
+  const hintTiming = { showDelay: 0, hideDelay: 0 };
 
   function hideHint() {
     clearTimeout(hintTimer);
     $('bhMain').hidden = true;
   }
 
-  // Balloon hints for a mouse: shown after 650 ms, gone after 1800 ms. Touch
+  // Balloon hints for a mouse, on the description's timing. Touch
   // screens get the same texts written under the controls instead, and a
   // screen reader gets them as the control's description (a picture that says
   // nothing itself describes nothing).
@@ -572,49 +604,26 @@
         const hint = hints.get(name);
         if (!hint || narrow.matches) return;
         showBalloon(hint, box);
-        hintTimer = setTimeout(hideHint, 1800);
-      }, 650);
+        hintTimer = setTimeout(hideHint, hintTiming.hideDelay);
+      }, hintTiming.showDelay);
     });
     box.addEventListener('pointerleave', hideHint);
   }
 
   // --- Wiring ---------------------------------------------------------------------
 
-  function fill(id, items) {
-    const list = $(id);
-    for (const item of items) list.add(new Option(item));
-  }
-
-  // The captions and pictures that no refresh changes, as the window is built.
+  // The page's own parts, which the window does not have: its dialogs'
+  // buttons, the level selector's arrows and keys, the error box's name.
   function design() {
-    document.title = T.kTitle;
     apply([
-      { name: 'Caption', text: T.kTitle },
-      { name: 'lbLevel', text: T.kLevelCaption },
-      { name: 'bCalc', text: T.kCalc },
-      { name: 'bMax', text: T.kMax },
-      { name: 'bChange', text: T.kChange },
-      { name: 'cbLawCaption', text: T.kLaw },
-      { name: 'leSellPriceLabel', text: T.kSellPriceCaption },
-      { name: 'MenuItem1', text: T.kCopy },
-      { name: 'llBP', text: T.kLinkText },
       { name: 'InputBoxOk', text: T.kOk },
       { name: 'InputBoxCancel', text: T.kCancel },
       { name: 'ErrorBoxOk', text: T.kOk },
-      { name: 'imGold', picture: 'coins/gold' },
-      { name: 'imCrys', picture: 'coins/crystal' },
-      { name: 'imCryst_s', picture: 'icons/crystal_s' },
-      { name: 'imGold_S', picture: 'icons/gold_s' },
-      { name: 'imC', picture: 'icons/crystal_s' },
-      { name: 'imG', picture: 'icons/gold_s' },
       { name: 'seLevelUp', accessibleName: T.kLevelUpName },
       { name: 'seLevelDown', accessibleName: T.kLevelDownName },
       { name: 'seLevelKeys', text: T.kLevelKeys },
     ]);
     $('ErrorBox').setAttribute('aria-label', T.kErrorName);
-    $('llBP').href = T.kLink;
-    fill('cbMain', T.kPendants);
-    fill('cbRestype', T.kCurrencies);
   }
 
   function on(id, type, handler) {
@@ -646,8 +655,8 @@
 
   // A small currency picture hides itself when pressed: the focus goes on to
   // the one shown in its place.
-  function switchCurrency(from, to, currency) {
-    act('_mw_choose_currency', currency);
+  function switchCurrency(from, to) {
+    act('_mw_toggle_currency');
     const focused = document.activeElement;
     if ((focused === $(from) || focused === document.body) && !$(to).hidden) $(to).focus();
   }
@@ -672,9 +681,7 @@
     $('seLevel').addEventListener('wheel', seLevelWheel, { passive: false });
     on('seLevelUp', 'click', () => stepLevel(1));
     on('seLevelDown', 'click', () => stepLevel(-1));
-    on('bMax', 'click', () => {
-      if (!$('seLevelField').disabled) act('_mw_max_level');
-    });
+    on('bMax', 'click', () => act('_mw_max_level'));
     onPress('lbReSell', () => askNumber(RESELL_COUNT));
     onPress('lbFG', () => askNumber(CHAR_LEVEL));
     on('lbCrystPrice', 'dblclick', () => askNumber(CRYST_RATE));
@@ -688,10 +695,10 @@
     on('cbLaw', 'change', () => act('_mw_set_law', $('cbLaw').checked ? 1 : 0));
     // The large pictures choose a currency; the small one beside the edit,
     // shown for the chosen one, switches to the other.
-    onPress('imCrys', () => act('_mw_choose_currency', 0));
-    onPress('imGold', () => act('_mw_choose_currency', 1));
-    onPress('imCryst_s', () => switchCurrency('imCryst_s', 'imGold_S', 1));
-    onPress('imGold_S', () => switchCurrency('imGold_S', 'imCryst_s', 0));
+    onPress('imCrys', () => act('_mw_sell_for_crystals'));
+    onPress('imGold', () => act('_mw_sell_for_gold'));
+    onPress('imCryst_s', () => switchCurrency('imCryst_s', 'imGold_S'));
+    onPress('imGold_S', () => switchCurrency('imGold_S', 'imCryst_s'));
     // A choice in the list's picker goes on to the price, as the window's does;
     // a key on the closed list only changes the currency, and the focus stays.
     let currencyKeyed = false;
@@ -700,12 +707,11 @@
       setTimeout(() => { currencyKeyed = false; });
     });
     on('cbRestype', 'change', () => {
-      act('_mw_choose_currency', $('cbRestype').selectedIndex === 1 ? 1 : 0);
+      act('_mw_choose_currency', $('cbRestype').selectedIndex);
       if (!currencyKeyed) $('leSellPrice').focus();
     });
 
     const edit = $('leSellPrice');
-    edit.maxLength = MAX_PRICE_TEXT;
     $('InputBoxEdit').maxLength = MAX_TEXT;
     // Only digits can be typed; a pasted price may carry its group spaces.
     edit.addEventListener('beforeinput', (e) => {
@@ -817,12 +823,12 @@
     // and the kept seller shows whatever the answer.
     apply(json('_mw_design_view'));
     recall();
-    const asked = askNumber(CHAR_LEVEL);
+    // The seller is kept once the start-up has finished, not on the way.
+    const asked = askNumber(CHAR_LEVEL, { keeping: false });
     performance.mark('mertsalin-interactive');
     document.documentElement.dataset.ready = 'true';
     afterStart();
-    await asked;
-    act('_mw_finish_start_up');
+    act('_mw_finish_start_up', await asked);
   }
 
   // Once the page is interactive and loaded, so that neither the worker
