@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
-import { answer, choosePendant, openPage, snapshot, text } from './page_driver.mjs';
+import { answer, choosePendant, dismissError, openPage, snapshot, text } from './page_driver.mjs';
 
 const shared = sharedBrowser(before, after);
 const KEY = 'mertsalin.seller';
@@ -61,6 +61,33 @@ describe('the seller kept between visits', () => {
       assert.equal(await text(page, 'lbCrystPrice'), ' = 12 345');
     });
   });
+
+  // A seller of farmer group 50 who typed a rate of 2000: a number at the
+  // start-up question gives its farmer group's rate, as it does later in the
+  // visit; only a question closed without a number brings 2000 back.
+  const typedRate = { charLevel: 52, crystRate: 2000, guild: 0, bag: 0, zeroTaxLaw: 1, pendant: 17, level: 78,
+    resales: 10, currency: 1 };
+  const startUpAnswers = [
+    ['a level gives its farmer group\'s rate', '15', ' = 785', undefined],
+    ['the kept level typed gives its group\'s rate', '52', ' = 2880', undefined],
+    ['Cancel brings the typed rate back', null, ' = 2000', 2000],
+    ['no number brings the typed rate back', 'abc', ' = 2000', 2000],
+  ];
+  for (const [name, typed, shown, kept] of startUpAnswers) {
+    test(`a kept typed rate at the start-up question: ${name}`, async () => {
+      await withPage(async (page) => {
+        await page.evaluate(([key, value]) => localStorage.setItem(key, value),
+          [KEY, JSON.stringify({ version: 1, seller: typedRate })]);
+        await reload(page);
+        await answer(page, typed);
+        if (typed === 'abc') await dismissError(page);
+        await page.waitForFunction((want) => document.getElementById('lbCrystPrice').textContent === want, shown);
+        // What the start ended with is what is kept for the next visit.
+        const stored = await page.evaluate((key) => JSON.parse(localStorage.getItem(key)), KEY);
+        assert.equal(stored.seller.crystRate, kept);
+      }, { keep: false });
+    });
+  }
 
   const damaged = [
     ['not JSON at all', '{{{ garbage'],
