@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace dist_test {
 
@@ -21,7 +24,10 @@ std::string Quoted(const std::string& word) {
 
 Run Bash(const std::string& script, const std::vector<std::string>& args) {
   const std::string dir = testing::TempDir();
-  const std::string out = dir + "/dist_out.txt", err = dir + "/dist_err.txt";
+  // Named by the process: ctest runs the test programs side by side, all in
+  // the one temporary folder.
+  const std::string stem = dir + "/dist_" + std::to_string(getpid());
+  const std::string out = stem + "_out.txt", err = stem + "_err.txt";
   std::string command = "cd ";
   command += Quoted(dir);
   command += " && LC_ALL=C.UTF-8 bash --norc --noprofile -c ";
@@ -36,7 +42,10 @@ Run Bash(const std::string& script, const std::vector<std::string>& args) {
   command += " 2>";
   command += Quoted(err);
   const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+  Run run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return run;
 }
 
 std::string ReadFile(const std::string& path) {
