@@ -2,11 +2,12 @@
 // reads are documented, the file it keeps is named where it really is, the
 // "HOW TO USE" entries quote only captions the window shows and name every
 // caption that acts, and man renders the page, that section included, without
-// a warning. A caption renamed in display/texts.h or a new option in
-// app/main.cpp fails here until the page follows.
+// a warning. A caption renamed in display/texts.h or an option added to the
+// program's --help fails here until the page follows.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <regex>
@@ -118,17 +119,42 @@ bool ShownInTheWindow(const std::string& quote, const std::set<std::string>& cap
   return false;
 }
 
-// The options app/main.cpp looks for among the arguments.
-std::vector<std::string> OptionsOfTheWindow() {
-  const std::string source = dist_test::ReadFile(APP_MAIN);
-  const std::regex option(R"re(QStringLiteral\("(--[a-z-]+)"\))re");
-  std::vector<std::string> names;
-  for (std::sregex_iterator m(source.begin(), source.end(), option), end; m != end; ++m)
-    names.push_back((*m)[1].str());
+// The option names in roff source or plain text: a dash or two and letters,
+// at the start of a word.
+std::set<std::string> OptionWords(const std::string& text) {
+  const std::string plain = ReplaceAll(text, "\\-", "-");
+  const std::regex option(R"re((?:^|[\s\[|"(])(--?[a-z][a-z-]*))re");
+  std::set<std::string> names;
+  for (std::sregex_iterator m(plain.begin(), plain.end(), option), end; m != end; ++m) names.insert((*m)[1].str());
   return names;
 }
 
-std::string Roff(const std::string& text) { return ReplaceAll(text, "-", "\\-"); }
+// The options named by the tags of the entries under OPTIONS.
+std::set<std::string> EntriesUnderOptions() {
+  std::string tags;
+  const auto lines = dist_test::Lines(Section("OPTIONS"));
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    if (lines[i - 1] == ".TP") tags += lines[i] + '\n';
+  return OptionWords(tags);
+}
+
+// What the built program prints for `option`, asked with no display, as a
+// reader may ask it over ssh.
+dist_test::Run AskTheWindow(const std::string& option) {
+  return dist_test::Bash("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$1\" \"$2\"", {WINDOW_EXE, option});
+}
+
+// The options of the built program as its --help lists them ("  -h, --help
+// ...").
+std::set<std::string> OptionsOfTheWindow() {
+  const auto run = AskTheWindow("--help");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::string listed;
+  for (const auto& line : dist_test::Lines(run.out))
+    if (line.rfind("  -", 0) == 0) listed += line.substr(0, line.find("  ", 2)) + '\n';
+  return OptionWords(listed);
+}
 
 class ScopedEnv {
  public:
@@ -162,17 +188,32 @@ TEST(WindowManPage, HasTheSectionsAReaderLooksFor) {
   }
 }
 
-TEST(WindowManPage, EveryOptionOfTheWindowHasAnEntry) {
+TEST(WindowManPage, HasAnEntryForEveryOptionOfTheWindowAndNoOther) {
   const auto options = OptionsOfTheWindow();
-  ASSERT_FALSE(options.empty()) << "found no option in " << APP_MAIN << ": does it read them another way now?";
-  const auto lines = dist_test::Lines(Section("OPTIONS"));
-  for (const auto& name : options) {
-    EXPECT_NE(Section("SYNOPSIS").find(Roff(name)), std::string::npos) << name << " is not in the synopsis";
-    bool entry = false;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-      entry = entry || (lines[i - 1] == ".TP" && lines[i] == ".B " + Roff(name));
-    EXPECT_TRUE(entry) << name << " has no entry under OPTIONS";
-  }
+  ASSERT_FALSE(options.empty()) << "found no option in the --help of " << WINDOW_EXE;
+  EXPECT_EQ(OptionWords(Section("SYNOPSIS")), options) << "the synopsis and --help name different options";
+  EXPECT_EQ(EntriesUnderOptions(), options) << "the entries under OPTIONS and --help name different options";
+}
+
+// The help says in a line what the page's NAME says, and the page is of the
+// version the program prints.
+TEST(WindowManPage, AgreesWithTheProgramOnWhatItIs) {
+  const std::string name = Prose(Section("NAME"));
+  const std::size_t dash = name.find(" - ");
+  ASSERT_NE(dash, std::string::npos) << name;
+  std::string what = name.substr(dash + 3);
+  what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+  const auto help = AskTheWindow("--help");
+  const auto lines = dist_test::Lines(help.out);
+  ASSERT_GE(lines.size(), 2u) << help.out << help.err;
+  EXPECT_EQ(lines[1].rfind(what, 0), 0u) << lines[1] << "\ndoes not begin with the NAME's " << what;
+
+  const auto version = AskTheWindow("--version");
+  ASSERT_EQ(version.status, 0) << version.err;
+  const auto title = dist_test::Lines(Page()).at(0);
+  ASSERT_FALSE(version.out.empty());
+  EXPECT_NE(title.find('"' + version.out.substr(0, version.out.size() - 1) + '"'), std::string::npos)
+      << title << "\nis not of " << version.out;
 }
 
 TEST(WindowManPage, NamesTheFileWhereTheWindowKeepsTheSeller) {
