@@ -1,7 +1,7 @@
 // Changes the seller in a real window on and on, each change kept in the
 // settings file named on the command line, and prints the number of every
-// change once it is made: the memory test kills it at a random moment and
-// reads what was kept.
+// change once it is made: the memory test kills it at a random moment after
+// the first of them and reads what was kept.
 //
 //   keep_writer FILE
 #include <QApplication>

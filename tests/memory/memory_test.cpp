@@ -297,25 +297,58 @@ void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
     }
     return model::Remember(s);
   };
+  // The moments of the kills come from a seeded generator, printed, so that a
+  // failing run can be replayed with MERTSALIN_KILL_SEED.
+  quint32 seed = 20240611;
+  if (qEnvironmentVariableIsSet("MERTSALIN_KILL_SEED")) {
+    bool ok = false;
+    seed = qEnvironmentVariable("MERTSALIN_KILL_SEED").toUInt(&ok);
+    QVERIFY2(ok, "MERTSALIN_KILL_SEED is a whole number");
+  }
+  qInfo("kill seed %u (MERTSALIN_KILL_SEED=%u replays it)", seed, seed);
+  QRandomGenerator random(seed);
   for (int run = 0; run < 12; ++run) {
     QFile::remove(file());
+    // A kill between the creation of Qt's lock file and its first write
+    // leaves an empty lock, which Qt takes for stale only once it is 30 s
+    // old: the next writer, started at once, would wait that long to save.
+    QFile::remove(file() + QStringLiteral(".lock"));
     QProcess writer;
     writer.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     writer.start(QStringLiteral(KEEP_WRITER), {file()});
     QVERIFY(writer.waitForStarted());
-    QTest::qWait(QRandomGenerator::global()->bounded(150, 600));
+    // The kill comes after the first change has been kept, however slowly
+    // the window stands up on a busy machine: a run killed before it would
+    // have nothing to check.
+    QByteArray printed;
+    const auto read = [&] {
+      printed += writer.readAllStandardOutput();
+      return printed;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(read().startsWith("start\n0\n"),
+                              qPrintable(QStringLiteral("seed %1, run %2: the writer printed no change but \"%3\"")
+                                             .arg(seed).arg(run).arg(QString::fromUtf8(printed))),
+                              30000);
+    const int wait = random.bounded(0, 450);
+    QTest::qWait(wait);
     writer.kill();
     writer.waitForFinished();
-    const QStringList lines = QString::fromUtf8(writer.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    if (lines.isEmpty()) continue;  // killed before the window stood
+    const QList<QByteArray> lines = read().split('\n');
+    // Each change number is printed in one write, whole: the split ends in an
+    // empty item.
+    const QByteArray last = lines.at(lines.size() - 2);
+    bool whole = false;
+    const long done = last.toLong(&whole) + 1;
+    const QString where = QStringLiteral("seed %1, run %2, killed %3 ms after the first change, last printed \"%4\"")
+                              .arg(seed).arg(run).arg(wait).arg(QString::fromUtf8(last));
+    QVERIFY2(whole && done >= 1, qPrintable(where));
     // The last change printed was kept; the one after it may have been too.
-    const long done = lines.last() == QLatin1String("start") ? 0 : lines.last().toLong() + 1;
     SellerMemory memory(file());
     model::Remembered kept;
     const QString errors = StandardError([&] { kept = memory.Load(); });
-    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QVERIFY2(errors.isEmpty(), qPrintable(where + QStringLiteral(": ") + errors));
     QVERIFY2(kept == afterChanges(done) || kept == afterChanges(done + 1),
-             qPrintable(QStringLiteral("run %1: the file holds neither change %2 nor %3").arg(run).arg(done).arg(done + 1)));
+             qPrintable(QStringLiteral("%1: the file holds neither change %2 nor %3").arg(where).arg(done).arg(done + 1)));
   }
 }
 
