@@ -94,6 +94,11 @@ export function grouped(decimal) {
 
 const band = (prefix, field) => (field === '-1' ? '         ' : prefix + grouped(field));
 
+// A pendant of a single level has no upgrade, and its picture's hint tells
+// the shop's price figure instead: Нубайчик, the only one, at its BasicPrice
+// of 3 (mertsalin-prices --list).
+const SHOP_HINTS = new Map([['0', 'Цена в лавке: 3 кри/зел']]);
+
 // Compares every price, tax and sale figure that the page shows with the row.
 export async function expectRow(page, row, label) {
   const read = async (id) => text(page, id);
@@ -110,10 +115,14 @@ export async function expectRow(page, row, label) {
     ['lbSellTax', await read('lbSellTax'), `Вы заплатили налог:  ${grouped(row.sale_tax)}`],
     ['lbIncome', await read('lbIncome'), `Вы получили:             ${grouped(row.income)}`],
   ];
-  const upgrade = await hint(page, 'imPend');
-  const expectedHint = row.next_up_price === '-1' ? upgrade.startsWith('Цена в лавке: ') && upgrade
-    : row.next_up_price === '0' ? '' : `Цена следующего улучшения: ${row.next_up_price} кри/зел`;
-  checks.push(['imPend hint', upgrade, expectedHint]);
+  let expectedHint = '';
+  if (row.next_up_price === '-1') {
+    assert.ok(SHOP_HINTS.has(row.pendant), `${label}: a shop hint written down for pendant ${row.pendant}`);
+    expectedHint = SHOP_HINTS.get(row.pendant);
+  } else if (row.next_up_price !== '0') {
+    expectedHint = `Цена следующего улучшения: ${row.next_up_price} кри/зел`;
+  }
+  checks.push(['imPend hint', await hint(page, 'imPend'), expectedHint]);
   for (const [id, shown, expected] of checks) assert.strictEqual(shown, expected, `${label}: ${id}`);
 }
 
