@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { serveSite, sharedBrowser, site } from './browser.mjs';
+import { launchChromium, serveSite, sharedBrowser, site } from './browser.mjs';
 import { answer, choosePendant, expectRow, focused, openPage, programRow, snapshot, text, value }
   from './page_driver.mjs';
 
@@ -80,9 +80,37 @@ describe('balloon hints', () => {
     };
   }, id);
 
+  // The balloon's times, as the window's: shown this long after the mouse
+  // comes onto a control, and gone this long after it showed.
+  const SHOW = 650;
+  const LIFE = 1800;
+
+  // The balloon's text, or null while it is hidden.
+  const balloonText = (page) => page.$eval('#bhMain', (el) => (el.hidden ? null : el.textContent));
+
+  // A page whose timers wait for the test's clock, in a browser of its own:
+  // the clock is installed for a whole context and cannot be taken out, and
+  // the file's other tests keep the real one. The clock runs as usual while
+  // the page starts; `fn` pauses it.
+  async function withClockedPage(fn, viewport) {
+    const browser = await launchChromium();
+    try {
+      await browser.context.clock.install();
+      const page = await openPage(browser.context, shared.server.url);
+      await page.setViewportSize(viewport);
+      await fn(page);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await browser.close();
+    }
+  }
+
   for (const viewport of VIEWPORTS) {
-    test(`at ${viewport.width} × ${viewport.height} every hint shows whole, in its own lines, in view`, () => withPage(async (page) => {
+    test(`at ${viewport.width} × ${viewport.height} every hint shows whole, in its own lines, in view, for its time`, () => withClockedPage(async (page) => {
       await atLevel(page, MANY_LEVELS, 50);
+      // From here on the page's time moves only when the test moves it, so a
+      // balloon stays while it is measured, however slow the machine.
+      await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
       const seen = new Set();
       // Crystals, then gold: the small picture beside the price is the other one.
       for (const toggle of ['#imCryst_s', null]) {
@@ -90,12 +118,12 @@ describe('balloon hints', () => {
           if (seen.has(id)) continue;
           seen.add(id);
           await page.mouse.move(1, 1);
-          await page.waitForSelector('#bhMain', { state: 'hidden' });
+          assert.equal(await balloonText(page), null, `${id}: no balloon with the mouse away`);
           await page.hover(`#${id}`);
-          await page.waitForFunction((shown) => {
-            const balloon = document.getElementById('bhMain');
-            return !balloon.hidden && balloon.textContent === shown;
-          }, hint);
+          await page.clock.runFor(SHOW - 1);
+          assert.equal(await balloonText(page), null, `${id}: not shown before ${SHOW} ms`);
+          await page.clock.runFor(1);
+          assert.equal(await balloonText(page), hint, `${id}: shown at ${SHOW} ms`);
           const b = await balloonOver(page, id);
           const where = `${id} at ${JSON.stringify(b.at)} in ${JSON.stringify(b.view)}`;
           assert.ok(b.at.left >= 0 && b.at.top >= 0 && b.at.right <= b.view.width && b.at.bottom <= b.view.height,
@@ -106,12 +134,16 @@ describe('balloon hints', () => {
           const under = b.at.top >= b.box.bottom;
           const over = b.at.bottom <= b.box.top && b.box.bottom + b.at.height + EDGE > b.view.height;
           assert.ok(under || over, `${where}: under its control, or over it for want of room under it`);
+          await page.clock.runFor(LIFE - 1);
+          assert.equal(await balloonText(page), hint, `${id}: still shown ${LIFE - 1} ms after it showed`);
+          await page.clock.runFor(1);
+          assert.equal(await balloonText(page), null, `${id}: gone ${LIFE} ms after it showed`);
         }
         if (toggle) await page.click(toggle);
       }
       assert.ok(seen.has('imGold_S') && seen.has('imCryst_s') && seen.has('cbLaw') && seen.has('bCalc'),
         `hints shown: ${[...seen]}`);
-    }, { viewport }));
+    }, viewport));
   }
 });
 
