@@ -278,40 +278,65 @@ describe('offline', () => {
 });
 
 describe('a newer build', () => {
-  // A copy of the built page on a server (an origin) of its own, rebuilt in
-  // place as the build would: one file changed, the worker written again.
-  let dir;
-  let server;
-  let names;
+  // Each test has a copy of the built page of its own, on a server (an
+  // origin) of its own: what a test leaves in the browser for its origin, a
+  // worker active or waiting and its caches, is no other test's start. Every
+  // test brings its copy to the build it starts from, so any one runs alone.
+  const copies = [];
+  after(async () => {
+    for (const copy of copies) await copy.close();
+  });
 
-  // Changes the style sheet, observably to the page, and writes the worker
-  // for the changed files.
-  function rebuild(build) {
-    appendFileSync(join(dir, 'style.css'), `\n:root { --mertsalin-build: ${build}; }\n`);
-    const list = join(dir, '..', 'files.txt');
-    writeFileSync(list, `${names.join('\n')}\n`);
-    execFileSync('cmake', [`-DPAGE_DIR=${dir}`, `-DFILE_LIST=${list}`,
-      `-DTEMPLATE=${join(repo, 'web', 'offline', 'sw.js.in')}`, '-P', join(repo, 'web', 'offline', 'write_worker.cmake')]);
-  }
-
-  const cacheOf = (version) => `mertsalin ${server.url} ${version}`;
-
-  before(async () => {
+  // A copy of the built page, served, that the test rebuilds in place as the
+  // build would: one file changed, the worker written again.
+  async function pageCopy() {
     const root = mkdtempSync(join(tmpdir(), 'mertsalin-update-'));
-    dir = join(root, 'page');
-    names = Object.keys(worker(site).files);
+    const dir = join(root, 'page');
+    const names = Object.keys(worker(site).files);
     for (const name of [...names, 'sw.js']) {
       mkdirSync(dirname(join(dir, name)), { recursive: true });
       copyFileSync(join(site, name), join(dir, name));
     }
-    server = await serveSite(dir);
-  });
-  after(async () => {
-    await server?.close();
-    if (dir) rmSync(join(dir, '..'), { recursive: true, force: true });
-  });
+    const server = await serveSite(dir);
+    const copy = {
+      dir,
+      server,
+      cacheOf: (version) => `mertsalin ${server.url} ${version}`,
+      // Changes the style sheet, observably to the page, and writes the
+      // worker for the changed files.
+      rebuild(build) {
+        appendFileSync(join(dir, 'style.css'), `\n:root { --mertsalin-build: ${build}; }\n`);
+        const list = join(root, 'files.txt');
+        writeFileSync(list, `${names.join('\n')}\n`);
+        execFileSync('cmake', [`-DPAGE_DIR=${dir}`, `-DFILE_LIST=${list}`,
+          `-DTEMPLATE=${join(repo, 'web', 'offline', 'sw.js.in')}`, '-P', join(repo, 'web', 'offline', 'write_worker.cmake')]);
+      },
+      async close() {
+        await server.close();
+        rmSync(root, { recursive: true, force: true });
+      },
+    };
+    copies.push(copy);
+    return copy;
+  }
+
+  // A page of the copy, run by the build its worker has, finds the copy
+  // rebuilt as `build` the way the browser's own periodic check would, and
+  // is closed while that build waits.
+  async function foundWhileRunning(copy, build) {
+    const page = await openPage(shared.browser.context, copy.server.url);
+    try {
+      await controlled(page);
+      copy.rebuild(build);
+      await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      await page.waitForFunction((text) => document.getElementById('Status').textContent === text, UPDATE_READY);
+    } finally {
+      await page.close();
+    }
+  }
 
   test('waits while the page runs, and the page says so in its status line', async () => {
+    const { dir, server, cacheOf, rebuild } = await pageCopy();
     const page = await openPage(shared.browser.context, server.url);
     try {
       await controlled(page);
@@ -348,6 +373,9 @@ describe('a newer build', () => {
   });
 
   test('the next load after the page was closed takes it', { timeout: 60_000 }, async () => {
+    const copy = await pageCopy();
+    const { dir, server, cacheOf } = copy;
+    await foundWhileRunning(copy, 2);
     await newestActive(server.url);
     const page = await openPage(shared.browser.context, server.url);
     try {
@@ -362,6 +390,11 @@ describe('a newer build', () => {
   });
 
   test('the next visit finds and installs it, and a reload serves only its files', { timeout: 120_000 }, async () => {
+    const copy = await pageCopy();
+    const { dir, server, cacheOf, rebuild } = copy;
+    // Build 2 found, then taken once its page was closed: the copy runs it.
+    await foundWhileRunning(copy, 2);
+    await newestActive(server.url);
     rebuild(3);
     const { version } = worker(dir);
     const page = await openPage(shared.browser.context, server.url);
