@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <chrono>
 #include <cstdio>
 
 #include "app_identity.h"
@@ -46,6 +48,7 @@ void SellerMemory::Save(const model::CalcState& s) {
   const model::Remembered kept = model::Remember(s);
   if (saved_ == kept) return;
   QDir().mkpath(QFileInfo(path_).absolutePath());
+  ClearLeftLock(path_);
   QSettings file(path_, QSettings::IniFormat);
   file.clear();
   for (const model::RememberedKey& key : model::kRememberedKeys)
@@ -59,6 +62,14 @@ void SellerMemory::Save(const model::CalcState& s) {
     std::fprintf(stderr, "mertsalin: %s: cannot be written, the settings are not kept\n",
                  qPrintable(QDir::toNativeSeparators(path_)));
   }
+}
+
+void SellerMemory::ClearLeftLock(const QString& settingsPath) {
+  // Taken for stale once a second old without an owner to ask; waited for a
+  // little longer, so that a lock left just now is cleared too.
+  QLockFile lock(settingsPath + QStringLiteral(".lock"));
+  lock.setStaleLockTime(std::chrono::seconds(1));
+  if (lock.tryLock(std::chrono::seconds(2))) lock.unlock();
 }
 
 void SellerMemory::Forget() {

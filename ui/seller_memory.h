@@ -34,6 +34,13 @@ class SellerMemory {
   // Removes what was kept.
   void Forget();
 
+  // The settings are written under a lock file beside them. A process killed
+  // between creating that lock and writing its id into it leaves an empty one,
+  // which Qt takes for stale only when it is 30 s old, and every save would
+  // wait till then: such a lock, gone a second without an owner, is removed.
+  // A lock that names a running process stays.
+  static void ClearLeftLock(const QString& settingsPath);
+
  private:
   void Report(const char* what);
 

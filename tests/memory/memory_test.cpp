@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -103,6 +104,8 @@ class MemoryTest : public QObject {
   void startUpAnswerReplacesAKeptTypedRate_data();
   void startUpAnswerReplacesAKeptTypedRate();
   void startThatChangesNothingWritesNothing();
+  void lockLeftByAKilledWriterIsCleared_data();
+  void lockLeftByAKilledWriterIsCleared();
   void killedWriterLeavesTheSettingsBeforeOrAfterOneChange();
 
  private:
@@ -281,6 +284,26 @@ void MemoryTest::startThatChangesNothingWritesNothing() {
   QCOMPARE(SellerMemory(file()).Load().BagKind, 1);
 }
 
+void MemoryTest::lockLeftByAKilledWriterIsCleared_data() {
+  QTest::addColumn<bool>("held");
+  QTest::addColumn<bool>("cleared");
+  QTest::newRow("empty, as a kill before its first write leaves it") << false << true;
+  QTest::newRow("held by a running process") << true << false;
+}
+
+void MemoryTest::lockLeftByAKilledWriterIsCleared() {
+  QFETCH(bool, held);
+  const QString lockPath = file() + QStringLiteral(".lock");
+  QLockFile owner(lockPath);
+  if (held)
+    QVERIFY(owner.tryLock(0));
+  else
+    Write(lockPath, {});
+  SellerMemory::ClearLeftLock(file());
+  QTEST(!QFile::exists(lockPath), "cleared");
+  if (held) QVERIFY(owner.isLocked());
+}
+
 void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
   // The writer's clicks as the model's actions, from its start at level 52.
   const auto afterChanges = [](long n) {
@@ -308,11 +331,8 @@ void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
   qInfo("kill seed %u (MERTSALIN_KILL_SEED=%u replays it)", seed, seed);
   QRandomGenerator random(seed);
   for (int run = 0; run < 12; ++run) {
+    // A lock left empty by the kill before is the writer's to clear.
     QFile::remove(file());
-    // A kill between the creation of Qt's lock file and its first write
-    // leaves an empty lock, which Qt takes for stale only once it is 30 s
-    // old: the next writer, started at once, would wait that long to save.
-    QFile::remove(file() + QStringLiteral(".lock"));
     QProcess writer;
     writer.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     writer.start(QStringLiteral(KEEP_WRITER), {file()});
