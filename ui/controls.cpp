@@ -12,13 +12,8 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTimer>
-#include <utility>
 
 namespace {
-
-bool IsSpace(const QKeyEvent* e) {
-  return e->key() == Qt::Key_Space && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
 
 // The keys that open a context menu from the keyboard. Where the platform
 // also turns the menu key into a context-menu event, the second request finds
@@ -45,24 +40,6 @@ void DrawFocusFrame(QWidget* w, std::initializer_list<QColor> rings) {
 }
 
 }  // namespace
-
-bool SpaceKey::press(const QKeyEvent* e) {
-  if (!IsSpace(e)) return false;
-  if (!e->isAutoRepeat()) down_ = true;
-  return true;
-}
-
-bool SpaceKey::release(const QKeyEvent* e) {
-  if (!IsSpace(e) || e->isAutoRepeat()) return false;
-  return std::exchange(down_, false);
-}
-
-bool ClickFilter::isClick(const QWidget* widget, const QMouseEvent* release) {
-  // A double click arrives as press, release, double-click press, release.
-  const bool second = std::exchange(endsDoubleClick_, false);
-  return !second && release->button() == Qt::LeftButton &&
-         widget->rect().contains(release->position().toPoint());
-}
 
 Label::Label(QWidget* parent, const QString& name, bool autoSize)
     : QLabel(parent), autoSize_(autoSize) {
@@ -155,7 +132,7 @@ void Label::keyPressEvent(QKeyEvent* e) {
 }
 
 void Label::keyReleaseEvent(QKeyEvent* e) {
-  if ((acts_ == Acts::Press || acts_ == Acts::Follow) && IsSpace(e)) {
+  if ((acts_ == Acts::Press || acts_ == Acts::Follow) && SpaceKey::isSpace(e)) {
     if (space_.release(e)) activate();
     return;
   }
@@ -215,7 +192,7 @@ void PictureBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void PictureBox::keyReleaseEvent(QKeyEvent* e) {
-  if (acts_ == Acts::Press && IsSpace(e)) {
+  if (acts_ == Acts::Press && SpaceKey::isSpace(e)) {
     if (space_.release(e)) activate();
     return;
   }
@@ -294,7 +271,7 @@ void LevelSpinBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void LevelSpinBox::keyReleaseEvent(QKeyEvent* e) {
-  if (IsSpace(e)) {
+  if (SpaceKey::isSpace(e)) {
     if (space_.release(e) && isEnabled()) emit fieldClicked();
     return;
   }

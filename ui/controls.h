@@ -12,7 +12,8 @@
 #include <QWidget>
 #include <optional>
 
-class QKeyEvent;
+#include "click_filter.h"
+#include "space_key.h"
 
 // What a caption or picture does besides showing itself. It decides how the
 // control takes the keyboard and what a screen reader calls it.
@@ -21,32 +22,6 @@ enum class Acts {
   Press,      // a button: Space and a screen reader's press emit activated()
   Follow,     // a link: the same, announced as a link
   OfferMenu,  // the copy menu: the menu key, Shift+F10 and a screen reader open it
-};
-
-// Space on a focused control that acts: taken down on the press and acted on
-// at the release, as a push button does, so that a dialog opened by it never
-// receives the release and a held key acts once.
-class SpaceKey {
- public:
-  bool press(const QKeyEvent* e);
-  // Whether the release completes a press on the same control.
-  bool release(const QKeyEvent* e);
-  void cancel() { down_ = false; }
-
- private:
-  bool down_ = false;
-};
-
-// Tells a click from the release that ends a double click: the second press of
-// a double click must not act again on a control whose event is a click.
-class ClickFilter {
- public:
-  // Whether a release of the mouse on `widget` is a click.
-  bool isClick(const QWidget* widget, const QMouseEvent* release);
-  void doubleClickPressed() { endsDoubleClick_ = true; }
-
- private:
-  bool endsDoubleClick_ = false;
 };
 
 // A label that reports clicks, and optionally sizes itself to its caption.
