@@ -1,17 +1,12 @@
 #include "controls.h"
 
-#include <QAbstractItemView>
-#include <QAccessible>
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
-#include <QTimer>
 
 namespace {
 
@@ -232,124 +227,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) clicks_.doubleClickPressed();
   QWidget::mouseDoubleClickEvent(e);
-}
-
-LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(parent), announced_(value()) {
-  setObjectName(name);
-  connect(this, &QSpinBox::valueChanged, this, &LevelSpinBox::announceValue);
-  lineEdit()->setReadOnly(true);
-  // Clicks on the number land on the line edit, not on the spin box; a click
-  // there opens the level dialog.
-  lineEdit()->installEventFilter(this);
-  lineEdit()->setCursor(Qt::PointingHandCursor);
-}
-
-bool LevelSpinBox::eventFilter(QObject* watched, QEvent* e) {
-  // Every event of the field passes here: only mouse events may be read as such.
-  if (watched == lineEdit() && isEnabled() &&
-      (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonRelease)) {
-    auto* me = static_cast<QMouseEvent*>(e);
-    if (e->type() == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton)
-      clicks_.doubleClickPressed();
-    if (e->type() == QEvent::MouseButtonRelease && clicks_.isClick(lineEdit(), me))
-      emit fieldClicked();
-  }
-  return QSpinBox::eventFilter(watched, e);
-}
-
-void LevelSpinBox::announceValue() {
-  if (value() == announced_) return;
-  announced_ = value();
-  QAccessibleValueChangeEvent event(this, announced_);
-  QAccessible::updateAccessibility(&event);
-}
-
-void LevelSpinBox::keyPressEvent(QKeyEvent* e) {
-  // The number cannot be typed: Space asks for it, as a click on it does.
-  if (space_.press(e)) return;
-  QSpinBox::keyPressEvent(e);
-}
-
-void LevelSpinBox::keyReleaseEvent(QKeyEvent* e) {
-  if (SpaceKey::isSpace(e)) {
-    if (space_.release(e) && isEnabled()) emit fieldClicked();
-    return;
-  }
-  QSpinBox::keyReleaseEvent(e);
-}
-
-void LevelSpinBox::focusOutEvent(QFocusEvent* e) {
-  space_.cancel();
-  QSpinBox::focusOutEvent(e);
-}
-
-PriceEdit::PriceEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
-  setObjectName(name);
-}
-
-void PriceEdit::focusInEvent(QFocusEvent* e) {
-  QLineEdit::focusInEvent(e);
-  // The press that gave the focus goes on to place the cursor, which would undo
-  // a selection made now: select once it is through.
-  QTimer::singleShot(0, this, &QLineEdit::selectAll);
-}
-
-void PriceEdit::keyPressEvent(QKeyEvent* e) {
-  // Typed characters other than digits are dropped; shortcuts such as paste
-  // pass, so a price copied with its digit-group spaces arrives as it is.
-  const QString text = e->text();
-  const bool command = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  if (!command && !text.isEmpty() && text.at(0).isPrint()) {
-    for (QChar c : text)
-      if (c < u'0' || c > u'9') return;
-  }
-  QLineEdit::keyPressEvent(e);
-}
-
-void PriceEdit::keyReleaseEvent(QKeyEvent* e) {
-  QLineEdit::keyReleaseEvent(e);
-  emit keyReleased();
-}
-
-DropDown::DropDown(QWidget* parent, const QString& name) : QComboBox(parent) {
-  setObjectName(name);
-  setEditable(true);
-  setInsertPolicy(QComboBox::NoInsert);
-  lineEdit()->installEventFilter(this);
-  // The arrow keys and the wheel choose on the closed control too, without
-  // any list: such a choice is reported like the close of the list, or the
-  // control would show an item the calculator does not use.
-  connect(this, &QComboBox::activated, this, &DropDown::ReportClose);
-}
-
-void DropDown::hidePopup() {
-  // Hiding the control hides its list again: only a list that was open closes.
-  const bool open = view()->isVisible();
-  QComboBox::hidePopup();
-  if (open) ReportClose();
-}
-
-void DropDown::ReportClose() {
-  // The list applies the chosen item only after hiding itself: report the
-  // close on the next turn of the event loop, when the choice is in place,
-  // and once for a close that also activates an item.
-  if (closePending_) return;
-  closePending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    closePending_ = false;
-    emit closedUp();
-  });
-}
-
-bool DropDown::eventFilter(QObject* watched, QEvent* e) {
-  if (dropDownOnTyping_ && watched == lineEdit() && e->type() == QEvent::KeyPress) {
-    const auto* ke = static_cast<QKeyEvent*>(e);
-    if (!ke->text().isEmpty() && ke->text().at(0).isPrint() && !view()->isVisible()) showPopup();
-  }
-  return QComboBox::eventFilter(watched, e);
-}
-
-void PopupMenu::closeEvent(QCloseEvent* e) {
-  e->ignore();
-  hide();
 }

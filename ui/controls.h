@@ -2,17 +2,17 @@
 
 // The few control kinds the window needs beyond what Qt Widgets offers as is.
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QSpinBox>
 #include <QWidget>
 #include <optional>
 
 #include "click_filter.h"
+#include "drop_down.h"
+#include "level_spin_box.h"
+#include "popup_menu.h"
+#include "price_edit.h"
 #include "space_key.h"
 
 // What a caption or picture does besides showing itself. It decides how the
@@ -125,82 +125,3 @@ class PictureBox : public QWidget {
   QPixmap pixmap_;  // empty until first painted
   qreal pixmapRatio_ = 0;  // the device pixel ratio pixmap_ was chosen for
 };
-
-// The level selector: the number can be stepped, not typed; a click on the
-// number field (not on the arrows), or Space, is reported.
-class LevelSpinBox : public QSpinBox {
-  Q_OBJECT
- public:
-  LevelSpinBox(QWidget* parent, const QString& name);
-  // Tells a screen reader of a value it has not been told yet. Qt's spin box
-  // reports a new value only as edited text, and not at all while its
-  // signals are blocked.
-  void announceValue();
-
- signals:
-  void fieldClicked();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-
- private:
-  ClickFilter clicks_;
-  SpaceKey space_;
-  int announced_;
-};
-
-// The sale price: only digits can be typed, a paste is taken as it is, and every
-// released key is reported. Taking focus selects the whole price, so that typing
-// replaces it.
-class PriceEdit : public QLineEdit {
-  Q_OBJECT
- public:
-  PriceEdit(QWidget* parent, const QString& name);
-
- signals:
-  void keyReleased();
-
- protected:
-  void focusInEvent(QFocusEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
-};
-
-// A drop-down list with an edit field that reports when its list has closed,
-// after the choice made in the list has been applied.
-class DropDown : public QComboBox {
-  Q_OBJECT
- public:
-  DropDown(QWidget* parent, const QString& name);
-  void hidePopup() override;
-  // Typing into the edit field opens the list.
-  void setDropDownOnTyping(bool on) { dropDownOnTyping_ = on; }
-
- signals:
-  void closedUp();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
-
- private:
-  void ReportClose();
-  bool dropDownOnTyping_ = false;
-  bool closePending_ = false;
-};
-
-// A popup menu that is kept for the whole run and only hidden when it goes.
-// Qt 6.4 keeps about 150 bytes for good each time a kept menu is closed (by a
-// choice, Escape or a click outside), which a long session of copying adds up;
-// hiding it instead keeps nothing.
-class PopupMenu : public QMenu {
-  Q_OBJECT
- public:
-  using QMenu::QMenu;
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
-};
-

@@ -1,0 +1,44 @@
+#include "drop_down.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+DropDown::DropDown(QWidget* parent, const QString& name) : QComboBox(parent) {
+  setObjectName(name);
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  lineEdit()->installEventFilter(this);
+  // The arrow keys and the wheel choose on the closed control too, without
+  // any list: such a choice is reported like the close of the list, or the
+  // control would show an item the calculator does not use.
+  connect(this, &QComboBox::activated, this, &DropDown::ReportClose);
+}
+
+void DropDown::hidePopup() {
+  // Hiding the control hides its list again: only a list that was open closes.
+  const bool open = view()->isVisible();
+  QComboBox::hidePopup();
+  if (open) ReportClose();
+}
+
+void DropDown::ReportClose() {
+  // The list applies the chosen item only after hiding itself: report the
+  // close on the next turn of the event loop, when the choice is in place,
+  // and once for a close that also activates an item.
+  if (closePending_) return;
+  closePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    closePending_ = false;
+    emit closedUp();
+  });
+}
+
+bool DropDown::eventFilter(QObject* watched, QEvent* e) {
+  if (dropDownOnTyping_ && watched == lineEdit() && e->type() == QEvent::KeyPress) {
+    const auto* ke = static_cast<QKeyEvent*>(e);
+    if (!ke->text().isEmpty() && ke->text().at(0).isPrint() && !view()->isVisible()) showPopup();
+  }
+  return QComboBox::eventFilter(watched, e);
+}

@@ -1,0 +1,55 @@
+#include "level_spin_box.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(parent), announced_(value()) {
+  setObjectName(name);
+  connect(this, &QSpinBox::valueChanged, this, &LevelSpinBox::announceValue);
+  lineEdit()->setReadOnly(true);
+  // Clicks on the number land on the line edit, not on the spin box; a click
+  // there opens the level dialog.
+  lineEdit()->installEventFilter(this);
+  lineEdit()->setCursor(Qt::PointingHandCursor);
+}
+
+bool LevelSpinBox::eventFilter(QObject* watched, QEvent* e) {
+  // Every event of the field passes here: only mouse events may be read as such.
+  if (watched == lineEdit() && isEnabled() &&
+      (e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseButtonRelease)) {
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (e->type() == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton)
+      clicks_.doubleClickPressed();
+    if (e->type() == QEvent::MouseButtonRelease && clicks_.isClick(lineEdit(), me))
+      emit fieldClicked();
+  }
+  return QSpinBox::eventFilter(watched, e);
+}
+
+void LevelSpinBox::announceValue() {
+  if (value() == announced_) return;
+  announced_ = value();
+  QAccessibleValueChangeEvent event(this, announced_);
+  QAccessible::updateAccessibility(&event);
+}
+
+void LevelSpinBox::keyPressEvent(QKeyEvent* e) {
+  // The number cannot be typed: Space asks for it, as a click on it does.
+  if (space_.press(e)) return;
+  QSpinBox::keyPressEvent(e);
+}
+
+void LevelSpinBox::keyReleaseEvent(QKeyEvent* e) {
+  if (SpaceKey::isSpace(e)) {
+    if (space_.release(e) && isEnabled()) emit fieldClicked();
+    return;
+  }
+  QSpinBox::keyReleaseEvent(e);
+}
+
+void LevelSpinBox::focusOutEvent(QFocusEvent* e) {
+  space_.cancel();
+  QSpinBox::focusOutEvent(e);
+}
