@@ -2,22 +2,22 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QTextDocumentFragment>
 
-#include "controls.h"
+#include "acting.h"
 
 namespace {
 
+// Nothing, or no control, once the widget has gone.
 Acts ActsOf(const QWidget* w) {
-  if (const auto* label = qobject_cast<const Label*>(w)) return label->acts();
-  if (const auto* picture = qobject_cast<const PictureBox*>(w)) return picture->acts();
-  return Acts::Nothing;
+  const auto* acting = qobject_cast<const Acting*>(w);
+  return acting ? acting->acts() : Acts::Nothing;
 }
 
 QWidget* StandInOf(const QWidget* w) {
-  if (const auto* label = qobject_cast<const Label*>(w)) return label->focusStandIn();
-  if (const auto* picture = qobject_cast<const PictureBox*>(w)) return picture->focusStandIn();
-  return nullptr;
+  const auto* acting = qobject_cast<const Acting*>(w);
+  return acting ? acting->focusStandIn() : nullptr;
 }
 
 // A caption or picture. What it does is read from the control each time: the
@@ -33,7 +33,7 @@ class ControlAccessible : public QAccessibleWidget {
       case Acts::OfferMenu: return QAccessible::StaticText;
       case Acts::Nothing: break;
     }
-    return qobject_cast<const Label*>(widget()) ? QAccessible::StaticText : QAccessible::Graphic;
+    return qobject_cast<const QLabel*>(widget()) ? QAccessible::StaticText : QAccessible::Graphic;
   }
 
   QAccessible::State state() const override {
@@ -47,7 +47,7 @@ class ControlAccessible : public QAccessibleWidget {
     QString text = QAccessibleWidget::text(t);
     // A caption without a name of its own is read as it shows, without markup.
     if (t == QAccessible::Name && text.isEmpty())
-      if (const auto* label = qobject_cast<const Label*>(widget()))
+      if (const auto* label = qobject_cast<const QLabel*>(widget()))
         text = label->textFormat() == Qt::PlainText
                    ? label->text()
                    : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
@@ -67,11 +67,11 @@ class ControlAccessible : public QAccessibleWidget {
 
   void doAction(const QString& action) override {
     if (!widget()->isEnabled()) return;
+    auto* acting = qobject_cast<Acting*>(widget());
     if (action == pressAction()) {
-      if (auto* label = qobject_cast<Label*>(widget())) label->activate();
-      if (auto* picture = qobject_cast<PictureBox*>(widget())) picture->activate();
+      if (acting) acting->activate();
     } else if (action == showMenuAction()) {
-      if (auto* label = qobject_cast<Label*>(widget())) label->requestMenu();
+      if (acting) acting->requestMenu();
     } else if (QWidget* other = StandInOf(widget()); other && action == setFocusAction()) {
       other->setFocus(Qt::OtherFocusReason);
     } else {
@@ -86,11 +86,10 @@ class ControlAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* ControlFactory(const QString& className, QObject* object) {
-  if (!object || !object->isWidgetType()) return nullptr;
-  if (className == QLatin1String("Label") || className == QLatin1String("PictureBox"))
-    return new ControlAccessible(static_cast<QWidget*>(object));
-  return nullptr;
+// Qt asks once for each class the object is, the most derived first.
+QAccessibleInterface* ControlFactory(const QString& /*className*/, QObject* object) {
+  if (!object || !object->isWidgetType() || !qobject_cast<Acting*>(object)) return nullptr;
+  return new ControlAccessible(static_cast<QWidget*>(object));
 }
 
 }  // namespace

@@ -1,43 +1,12 @@
 #include "controls.h"
 
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
 
-namespace {
-
-// The keys that open a context menu from the keyboard. Where the platform
-// also turns the menu key into a context-menu event, the second request finds
-// the menu already open.
-bool IsMenuKey(const QKeyEvent* e) {
-  const auto modifiers = e->modifiers() & ~Qt::KeypadModifier;
-  return !e->isAutoRepeat() && ((e->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
-                                (e->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier));
-}
-
-// The frame lies on the control's own edge, one pixel in each colour given
-// from the outside in: a picture's frame is dark and light, so that it shows
-// on a dark picture as on a light one.
-void DrawFocusFrame(QWidget* w, std::initializer_list<QColor> rings) {
-  if (!w->hasFocus()) return;
-  QPainter painter(w);
-  painter.setBrush(Qt::NoBrush);
-  QRectF ring = QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  for (const QColor& color : rings) {
-    painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(ring);
-    ring.adjust(1, 1, -1, -1);
-  }
-}
-
-}  // namespace
-
 Label::Label(QWidget* parent, const QString& name, bool autoSize)
-    : QLabel(parent), autoSize_(autoSize) {
+    : ActingWidget(parent), autoSize_(autoSize) {
   setObjectName(name);
 }
 
@@ -46,25 +15,6 @@ void Label::setCaption(const QString& text) {
   if (text == this->text()) return;
   setText(text);
   if (autoSize_) adjustSize();
-}
-
-void Label::activate() {
-  if (acts_ == Acts::Press || acts_ == Acts::Follow) emit activated();
-}
-
-void Label::requestMenu() {
-  if (acts_ == Acts::OfferMenu) emit menuRequested();
-}
-
-bool Label::event(QEvent* e) {
-  // The platform's own menu key arrives as a context-menu event from the
-  // keyboard: it takes the keyboard's way, like Shift+F10.
-  if (e->type() == QEvent::ContextMenu && acts_ == Acts::OfferMenu &&
-      static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
-    requestMenu();
-    return true;
-  }
-  return QLabel::event(e);
 }
 
 bool Label::focusNextPrevChild(bool next) {
@@ -114,24 +64,7 @@ void Label::paintEvent(QPaintEvent* e) {
   } else {
     QLabel::paintEvent(e);
   }
-  DrawFocusFrame(this, {palette().color(foregroundRole())});
-}
-
-void Label::keyPressEvent(QKeyEvent* e) {
-  if ((acts_ == Acts::Press || acts_ == Acts::Follow) && space_.press(e)) return;
-  if (acts_ == Acts::OfferMenu && IsMenuKey(e)) {
-    requestMenu();
-    return;
-  }
-  QLabel::keyPressEvent(e);
-}
-
-void Label::keyReleaseEvent(QKeyEvent* e) {
-  if ((acts_ == Acts::Press || acts_ == Acts::Follow) && SpaceKey::isSpace(e)) {
-    if (space_.release(e)) activate();
-    return;
-  }
-  QLabel::keyReleaseEvent(e);
+  PaintFocusFrame({palette().color(foregroundRole())});
 }
 
 void Label::focusInEvent(QFocusEvent* e) {
@@ -142,26 +75,8 @@ void Label::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
 }
 
-void Label::focusOutEvent(QFocusEvent* e) {
-  space_.cancel();
-  QLabel::focusOutEvent(e);
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* e) {
-  if (clicks_.isClick(this, e)) emit clicked();
-  QLabel::mouseReleaseEvent(e);
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) {
-    clicks_.doubleClickPressed();
-    emit doubleClicked();
-  }
-  QLabel::mouseDoubleClickEvent(e);
-}
-
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QString& picture)
-    : QWidget(parent), picture_(picture) {
+    : ActingWidget(parent), picture_(picture) {
   setObjectName(name);
 }
 
@@ -172,31 +87,9 @@ void PictureBox::setPicture(const QString& picture) {
   update();
 }
 
-void PictureBox::activate() {
-  if (acts_ == Acts::Press) emit activated();
-}
-
 void PictureBox::paintEvent(QPaintEvent*) {
   PaintPicture();
-  DrawFocusFrame(this, {palette().color(QPalette::WindowText), palette().color(QPalette::Button)});
-}
-
-void PictureBox::keyPressEvent(QKeyEvent* e) {
-  if (acts_ == Acts::Press && space_.press(e)) return;
-  QWidget::keyPressEvent(e);
-}
-
-void PictureBox::keyReleaseEvent(QKeyEvent* e) {
-  if (acts_ == Acts::Press && SpaceKey::isSpace(e)) {
-    if (space_.release(e)) activate();
-    return;
-  }
-  QWidget::keyReleaseEvent(e);
-}
-
-void PictureBox::focusOutEvent(QFocusEvent* e) {
-  space_.cancel();
-  QWidget::focusOutEvent(e);
+  PaintFocusFrame({palette().color(QPalette::WindowText), palette().color(QPalette::Button)});
 }
 
 void PictureBox::PaintPicture() {
@@ -217,14 +110,4 @@ void PictureBox::PaintPicture() {
   // Sizes in device-independent pixels: a 2x picture fills the same box.
   const QSize fitted = pixmap_.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
   painter.drawPixmap(QRect(QPoint(0, 0), fitted), pixmap_);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-  if (clicks_.isClick(this, e)) emit clicked();
-  QWidget::mouseReleaseEvent(e);
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) clicks_.doubleClickPressed();
-  QWidget::mouseDoubleClickEvent(e);
 }

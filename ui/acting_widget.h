@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+#include <initializer_list>
+
+#include "acting.h"
+#include "click_filter.h"
+#include "space_key.h"
+
+// What a caption and a picture that act have in common, on either widget: what
+// they do (Acts), the control that takes their focus, a click told from a double
+// click, Space acted on at its release and the menu keys. The widget itself
+// turns each of these into its signal.
+template <class Base>
+class ActingWidget : public Base, public Acting {
+ public:
+  using Base::Base;
+
+  void setActs(Acts acts) { acts_ = acts; }
+  Acts acts() const override { return acts_; }
+  void setFocusStandIn(QWidget* w) { standIn_ = w; }
+  QWidget* focusStandIn() const override { return standIn_; }
+  void activate() override;
+  void requestMenu() override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+  // The focus frame, drawn over what the control painted.
+  void PaintFocusFrame(std::initializer_list<QColor> rings);
+
+ private:
+  // The widget's signals.
+  virtual void Clicked() = 0;
+  virtual void DoubleClicked() = 0;
+  virtual void Activated() = 0;
+  virtual void MenuRequested() = 0;
+
+  bool Presses() const { return acts_ == Acts::Press || acts_ == Acts::Follow; }
+
+  Acts acts_ = Acts::Nothing;
+  QPointer<QWidget> standIn_;
+  ClickFilter clicks_;
+  SpaceKey space_;
+};
+
+// The captions and the pictures.
+extern template class ActingWidget<QLabel>;
+extern template class ActingWidget<QWidget>;
