@@ -28,7 +28,11 @@
 #include <vector>
 
 #include "colours.h"
-#include "controls.h"
+#include "drop_down.h"
+#include "label.h"
+#include "level_spin_box.h"
+#include "picture_box.h"
+#include "price_edit.h"
 #include "model/answers.h"
 #include "model/state.h"
 #include "prompter.h"

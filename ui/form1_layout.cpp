@@ -18,6 +18,7 @@
 #include "centring.h"
 #include "fonts.h"
 #include "form1.h"
+#include "popup_menu.h"
 #include "style.h"
 #include "display/view.h"
 #include "utf8.h"

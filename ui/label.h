@@ -1,17 +1,9 @@
 #pragma once
 
-// The few control kinds the window needs beyond what Qt Widgets offers as is.
-
 #include <QLabel>
-#include <QPixmap>
-#include <QWidget>
 #include <optional>
 
 #include "acting_widget.h"
-#include "drop_down.h"
-#include "level_spin_box.h"
-#include "popup_menu.h"
-#include "price_edit.h"
 
 // A label that reports clicks, and optionally sizes itself to its caption.
 class Label : public ActingWidget<QLabel> {
@@ -56,38 +48,4 @@ class Label : public ActingWidget<QLabel> {
 
   bool autoSize_;
   std::optional<QString> copy_;
-};
-
-// A picture scaled proportionally into its box, decoded on first paint, from
-// its "@2x" file on a screen above 100 %. A picture either shows something or
-// is a button (Acts::Press).
-class PictureBox : public ActingWidget<QWidget> {
-  Q_OBJECT
-  Q_INTERFACES(Acting)
- public:
-  PictureBox(QWidget* parent, const QString& name, const QString& picture);
-  void setPicture(const QString& picture);
-  const QString& picture() const { return picture_; }
-
- signals:
-  // As a label's.
-  void clicked();
-  void doubleClicked();
-  void activated();
-  void menuRequested();
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  void Clicked() override { emit clicked(); }
-  void DoubleClicked() override { emit doubleClicked(); }
-  void Activated() override { emit activated(); }
-  void MenuRequested() override { emit menuRequested(); }
-
-  void PaintPicture();
-
-  QString picture_;
-  QPixmap pixmap_;  // empty until first painted
-  qreal pixmapRatio_ = 0;  // the device pixel ratio pixmap_ was chosen for
 };
