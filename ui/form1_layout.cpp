@@ -15,11 +15,11 @@
 
 #include "accessibility.h"
 #include "app_identity.h"
-#include "centring.h"
 #include "fonts.h"
 #include "form1.h"
+#include "frame_centring.h"
 #include "popup_menu.h"
-#include "style.h"
+#include "window_style.h"
 #include "display/view.h"
 #include "utf8.h"
 

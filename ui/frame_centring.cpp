@@ -1,4 +1,4 @@
-#include "centring.h"
+#include "frame_centring.h"
 
 #include <QEvent>
 #include <QGuiApplication>

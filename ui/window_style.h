@@ -3,7 +3,6 @@
 // The window's own touches on the platform style: hints appear and disappear
 // on the description's timing, and the law box keeps its caption close.
 
-#include <QObject>
 #include <QProxyStyle>
 
 // The gap between a check box and its caption: the substitute Tahoma runs a
@@ -19,14 +18,5 @@ class WindowStyle : public QProxyStyle {
                   const QWidget* widget) const override;
 };
 
-// Shows a widget's hint for the hide delay when the toolkit asks for it.
-class HintTimer : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
-};
-
-// Installs the style and the hint timing on the application.
+// Installs the style and the hint timing (HintTimer) on the application.
 void InstallWindowStyle();

@@ -1,32 +1,15 @@
-#include "style.h"
+#include "window_style.h"
 
 #include <QApplication>
-#include <QHelpEvent>
-#include <QToolTip>
-#include <QWidget>
 
 #include "display/view.h"
+#include "hint_timer.h"
 
 int WindowStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const {
   if (hint == SH_ToolTip_WakeUpDelay) return display::kHintShowDelayMs;
   if (hint == SH_ToolTip_FallAsleepDelay) return display::kHintHideDelayMs;
   return QProxyStyle::styleHint(hint, option, widget, returnData);
-}
-
-bool HintTimer::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::ToolTip && watched->isWidgetType()) {
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->toolTip().isEmpty()) {
-      QToolTip::hideText();
-      e->ignore();
-    } else {
-      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), widget->toolTip(), widget,
-                         QRect(), display::kHintHideDelayMs);
-    }
-    return true;
-  }
-  return QObject::eventFilter(watched, e);
 }
 
 int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
