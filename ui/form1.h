@@ -102,18 +102,22 @@ class TForm1 : public QWidget {
   void MenuItem1Click();
 
  protected:
+  // A change of palette, the window's or the desktop's, chooses the inks again.
   void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;
 
  private:
+  // The controls with their places, sizes and fonts (form1_layout.cpp).
   void CreateControls();
-  // What the keyboard and a screen reader reach: tab stops, captions and the
-  // actions of the pictures and labels.
-  void SetUpKeyboard();
-  void ConnectHandlers();
   Label* NewLabel(const char* name, QRect geometry, const QString& text, const QFont& font, Ink ink,
                   bool autoSize);
-  // The text colour of a control, kept to be chosen again when the palette changes.
+  // What the keyboard and a screen reader reach (form1_keyboard.cpp): tab
+  // stops, captions and the actions of the pictures and labels, and Enter.
+  void SetUpKeyboard();
+  // Every control's signals to its handler (form1.cpp).
+  void ConnectHandlers();
+  // Colours (form1_colours.cpp): the text colour of a control, kept to be
+  // chosen again when the palette changes.
   void Colour(QWidget* w, Ink ink, Surface surface = Surface::Face);
   void ApplyInks();
   // The link's caption, in the link colour of the palette.

@@ -1,0 +1,58 @@
+// What the keyboard reaches: the tab stops and their order, the controls that
+// take the focus for others, the captions that name their neighbours, and
+// Enter.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "form1.h"
+
+void TForm1::SetUpKeyboard() {
+  // Captions and pictures that act are buttons to the keyboard and to a screen
+  // reader; the price labels offer their copy menu.
+  for (Label* label : {lbPendName, lbReSell, lbGuild, lbFG, lbCrystPrice}) label->setActs(Acts::Press);
+  for (PictureBox* picture : {imPend, imBag, imGuild, imGold, imCrys, imCryst_s, imGold_S})
+    picture->setActs(Acts::Press);
+  llBP->setActs(Acts::Follow);
+  for (Label* price : {lbMinGold, lbMaxGold, lbMinCrys, lbMaxCrys, lbIncome, lbSellTax})
+    price->setActs(Acts::OfferMenu);
+
+  // The tab key only: a click acts as it always has and leaves the focus where
+  // it was.
+  for (QWidget* w : std::initializer_list<QWidget*>{lbReSell, imBag, imGuild, lbFG, lbCrystPrice, imGold,
+                                                    imCrys, lbMinGold, lbMaxGold, lbMinCrys, lbMaxCrys,
+                                                    lbIncome, lbSellTax})
+    w->setFocusPolicy(Qt::TabFocus);
+  // A control that repeats another's action is no stop of its own: that one
+  // takes the focus for it (the change button for the title and the pendant
+  // picture, the guild picture for its name, the coin that each small toggle
+  // chooses). Not as Qt's focus proxy, which Qt 6 still stops at on the way
+  // round.
+  lbPendName->setFocusStandIn(bChange);
+  imPend->setFocusStandIn(bChange);
+  lbGuild->setFocusStandIn(imGuild);
+  imCryst_s->setFocusStandIn(imGold);
+  imGold_S->setFocusStandIn(imCrys);
+  // A screen reader reads these captions as the names of the controls beside them.
+  lbGuild->setBuddy(imGuild);
+  lbLevel->setBuddy(seLevel);
+  leSellPriceLabel->setBuddy(leSellPrice);
+
+  // The controls of the first version in their order, then those that only
+  // the mouse reached, in reading order; hidden ones are passed over.
+  QWidget* const stops[] = {bCalc,   cbMain,       seLevel,     cbLaw,     bMax,      leSellPrice, bChange,
+                            llBP,    lbReSell,     imBag,       imGuild,   lbFG,      lbCrystPrice, imGold,
+                            imCrys,  lbMinGold,    lbMaxGold,   lbMinCrys, lbMaxCrys, lbIncome,    lbSellTax};
+  for (std::size_t i = 1; i < std::size(stops); ++i) setTabOrder(stops[i - 1], stops[i]);
+
+  // A plain window has no default button of its own: Enter anywhere in it
+  // clicks the calculate button while that is shown.
+  for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* enter = new QShortcut(QKeySequence(key), this);
+    enter->setContext(Qt::WindowShortcut);
+    connect(enter, &QShortcut::activated, this, [this] {
+      if (bCalc->isVisibleTo(this)) bCalc->click();
+    });
+  }
+}
