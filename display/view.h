@@ -98,8 +98,9 @@ inline constexpr std::int32_t kHintShowDelayMs = 650;
 inline constexpr std::int32_t kHintHideDelayMs = 1800;
 inline constexpr std::int32_t kMaxPriceText = 64;
 
-// The price labels, which offer their amounts through the copy menu.
+// The price labels, which offer their amounts through the copy menu, from the
+// top of the window down (the order the window's tab key takes them in).
 inline constexpr std::string_view kPriceLabels[] = {"lbMinGold", "lbMaxGold", "lbMinCrys",
-                                                    "lbMaxCrys", "lbSellTax", "lbIncome"};
+                                                    "lbMaxCrys", "lbIncome",  "lbSellTax"};
 
 }  // namespace display

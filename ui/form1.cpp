@@ -11,6 +11,8 @@
 #include "form1.h"
 #include "frame_centring.h"
 #include "window_style.h"
+#include "display/view.h"
+#include "utf8.h"
 
 TForm1::TForm1(std::unique_ptr<Prompter> prompter_, std::unique_ptr<SellerMemory> memory_,
                QWidget* parent)
@@ -96,7 +98,7 @@ void TForm1::ConnectHandlers() {
   connect(llBP, &Label::activated, this, [this] { llBPLinkClick(linkAddress); });
   connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
 
-  for (Label* price : {lbMinGold, lbMaxGold, lbMinCrys, lbMaxCrys, lbSellTax, lbIncome}) {
+  for (Label* price : PriceLabels()) {
     price->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(price, &QWidget::customContextMenuRequested, this,
             [this, price](const QPoint& at) { OpenCopyMenu(price, at, false); });
@@ -104,6 +106,13 @@ void TForm1::ConnectHandlers() {
     connect(price, &Label::menuRequested, this,
             [this, price] { OpenCopyMenu(price, QPoint(0, price->height()), true); });
   }
+}
+
+std::vector<Label*> TForm1::PriceLabels() const {
+  std::vector<Label*> labels;
+  for (std::string_view name : display::kPriceLabels)
+    labels.push_back(findChild<Label*>(FromUtf8(name), Qt::FindDirectChildrenOnly));
+  return labels;
 }
 
 QString TForm1::WikiHost() { return QStringLiteral(MERTSALIN_WIKI_HOST); }

@@ -116,6 +116,8 @@ class TForm1 : public QWidget {
   void SetUpKeyboard();
   // Every control's signals to its handler (form1.cpp).
   void ConnectHandlers();
+  // The labels that display::kPriceLabels names, in its order.
+  std::vector<Label*> PriceLabels() const;
   // Colours (form1_colours.cpp): the text colour of a control, kept to be
   // chosen again when the palette changes.
   void Colour(QWidget* w, Ink ink, Surface surface = Surface::Face);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <vector>
 
 #include "form1.h"
 
@@ -15,15 +16,18 @@ void TForm1::SetUpKeyboard() {
   for (PictureBox* picture : {imPend, imBag, imGuild, imGold, imCrys, imCryst_s, imGold_S})
     picture->setActs(Acts::Press);
   llBP->setActs(Acts::Follow);
-  for (Label* price : {lbMinGold, lbMaxGold, lbMinCrys, lbMaxCrys, lbIncome, lbSellTax})
-    price->setActs(Acts::OfferMenu);
+  for (Label* price : PriceLabels()) price->setActs(Acts::OfferMenu);
 
-  // The tab key only: a click acts as it always has and leaves the focus where
-  // it was.
-  for (QWidget* w : std::initializer_list<QWidget*>{lbReSell, imBag, imGuild, lbFG, lbCrystPrice, imGold,
-                                                    imCrys, lbMinGold, lbMaxGold, lbMinCrys, lbMaxCrys,
-                                                    lbIncome, lbSellTax})
-    w->setFocusPolicy(Qt::TabFocus);
+  // The tab stops: the controls of the first version in their order, then
+  // those that only the mouse reached, in reading order, the price labels
+  // last; hidden ones are passed over.
+  std::vector<QWidget*> stops = {bCalc, cbMain, seLevel, cbLaw, bMax, leSellPrice, bChange, llBP};
+  const std::size_t mouseOnly = stops.size();
+  stops.insert(stops.end(), {lbReSell, imBag, imGuild, lbFG, lbCrystPrice, imGold, imCrys});
+  for (Label* price : PriceLabels()) stops.push_back(price);
+  // Those that only the mouse reached take the tab key only: a click acts as it
+  // always has and leaves the focus where it was.
+  for (std::size_t i = mouseOnly; i < stops.size(); ++i) stops[i]->setFocusPolicy(Qt::TabFocus);
   // A control that repeats another's action is no stop of its own: that one
   // takes the focus for it (the change button for the title and the pendant
   // picture, the guild picture for its name, the coin that each small toggle
@@ -39,12 +43,7 @@ void TForm1::SetUpKeyboard() {
   lbLevel->setBuddy(seLevel);
   leSellPriceLabel->setBuddy(leSellPrice);
 
-  // The controls of the first version in their order, then those that only
-  // the mouse reached, in reading order; hidden ones are passed over.
-  QWidget* const stops[] = {bCalc,   cbMain,       seLevel,     cbLaw,     bMax,      leSellPrice, bChange,
-                            llBP,    lbReSell,     imBag,       imGuild,   lbFG,      lbCrystPrice, imGold,
-                            imCrys,  lbMinGold,    lbMaxGold,   lbMinCrys, lbMaxCrys, lbIncome,    lbSellTax};
-  for (std::size_t i = 1; i < std::size(stops); ++i) setTabOrder(stops[i - 1], stops[i]);
+  for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
 
   // A plain window has no default button of its own: Enter anywhere in it
   // clicks the calculate button while that is shown.
