@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
+#include <variant>
 
 #include "accessibility.h"
 #include "app_identity.h"
@@ -13,6 +14,36 @@
 #include "window_style.h"
 #include "display/view.h"
 #include "utf8.h"
+
+namespace {
+
+// What a caption or picture does. Each does it on Space and on a screen
+// reader's press as well; the pointer is a hand over those that the mouse
+// acts on here (a link's own click is the label's).
+enum class Does {
+  Press,        // a button, on a click
+  DoubleClick,  // a button, on a double click
+  Follow,       // a link
+};
+
+using Handler = void (TForm1::*)();
+
+struct Clickable {
+  std::variant<Label*, PictureBox*> control;
+  Handler handler;
+  Does does;
+};
+
+template <class Control>
+void Wire(TForm1* form, Control* control, Handler handler, Does does) {
+  control->setActs(does == Does::Follow ? Acts::Follow : Acts::Press);
+  if (does != Does::Follow) control->setCursor(Qt::PointingHandCursor);
+  if (does == Does::Press) QObject::connect(control, &Control::clicked, form, handler);
+  if (does == Does::DoubleClick) QObject::connect(control, &Control::doubleClicked, form, handler);
+  QObject::connect(control, &Control::activated, form, handler);
+}
+
+}  // namespace
 
 TForm1::TForm1(std::unique_ptr<Prompter> prompter_, std::unique_ptr<SellerMemory> memory_,
                QWidget* parent)
@@ -57,55 +88,51 @@ TForm1::TForm1(std::unique_ptr<Prompter> prompter_, std::unique_ptr<SellerMemory
 TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers() {
-  // A caption or picture acts alike on its click and on Space or a screen
-  // reader's press (the rate on its double click).
-  connect(imPend, &PictureBox::clicked, this, &TForm1::lbPendNameClick);
-  connect(imPend, &PictureBox::activated, this, &TForm1::lbPendNameClick);
-  connect(lbPendName, &Label::clicked, this, &TForm1::lbPendNameClick);
-  connect(lbPendName, &Label::activated, this, &TForm1::lbPendNameClick);
+  // A caption or picture acts alike on its click (the rate on its double
+  // click) and on Space or a screen reader's press.
+  const Clickable clickables[] = {
+      {imPend, &TForm1::lbPendNameClick, Does::Press},
+      {lbPendName, &TForm1::lbPendNameClick, Does::Press},
+      {lbReSell, &TForm1::lbReSellClick, Does::Press},
+      {lbFG, &TForm1::lbFGClick, Does::Press},
+      {lbCrystPrice, &TForm1::lbCrystPriceDblClick, Does::DoubleClick},
+      {imGuild, &TForm1::imGuildClick, Does::Press},
+      {lbGuild, &TForm1::imGuildClick, Does::Press},
+      {imBag, &TForm1::imBagClick, Does::Press},
+      {imGold, &TForm1::imGoldClick, Does::Press},
+      {imCrys, &TForm1::imCrysClick, Does::Press},
+      {imCryst_s, &TForm1::imCryst_sClick, Does::Press},
+      {imGold_S, &TForm1::imCryst_sClick, Does::Press},
+      {llBP, &TForm1::FollowLink, Does::Follow},
+  };
+  for (const Clickable& c : clickables)
+    std::visit([&](auto* control) { Wire(this, control, c.handler, c.does); }, c.control);
+  // A click on the link is the label's own.
+  connect(llBP, &QLabel::linkActivated, this, &TForm1::llBPLinkClick);
+
+  // The price labels offer their copy menu: where a right click was made, and
+  // from the keyboard or a screen reader under the label.
+  for (Label* price : PriceLabels()) {
+    price->setActs(Acts::OfferMenu);
+    price->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(price, &QWidget::customContextMenuRequested, this,
+            [this, price](const QPoint& at) { OpenCopyMenu(price, at, false); });
+    connect(price, &Label::menuRequested, this,
+            [this, price] { OpenCopyMenu(price, QPoint(0, price->height()), true); });
+  }
+  connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+
   connect(bChange, &QPushButton::clicked, this, &TForm1::lbPendNameClick);
   connect(cbMain, &DropDown::closedUp, this, &TForm1::cbMainCloseUp);
   connect(seLevel, &QSpinBox::valueChanged, this, &TForm1::seLevelChange);
   connect(seLevel, &LevelSpinBox::fieldClicked, this, &TForm1::seLevelClick);
   connect(bMax, &QPushButton::clicked, this, &TForm1::bMaxClick);
-  connect(lbReSell, &Label::clicked, this, &TForm1::lbReSellClick);
-  connect(lbReSell, &Label::activated, this, &TForm1::lbReSellClick);
-  connect(lbFG, &Label::clicked, this, &TForm1::lbFGClick);
-  connect(lbFG, &Label::activated, this, &TForm1::lbFGClick);
-  connect(lbCrystPrice, &Label::doubleClicked, this, &TForm1::lbCrystPriceDblClick);
-  connect(lbCrystPrice, &Label::activated, this, &TForm1::lbCrystPriceDblClick);
-  connect(imGuild, &PictureBox::clicked, this, &TForm1::imGuildClick);
-  connect(imGuild, &PictureBox::activated, this, &TForm1::imGuildClick);
-  connect(lbGuild, &Label::clicked, this, &TForm1::imGuildClick);
-  connect(lbGuild, &Label::activated, this, &TForm1::imGuildClick);
-  connect(imBag, &PictureBox::clicked, this, &TForm1::imBagClick);
-  connect(imBag, &PictureBox::activated, this, &TForm1::imBagClick);
   // Not its click: a screen reader switches the box without one. The refresh
   // writes the box without a signal.
   connect(cbLaw, &QCheckBox::toggled, this, &TForm1::cbLawClick);
-  connect(imGold, &PictureBox::clicked, this, &TForm1::imGoldClick);
-  connect(imGold, &PictureBox::activated, this, &TForm1::imGoldClick);
-  connect(imCrys, &PictureBox::clicked, this, &TForm1::imCrysClick);
-  connect(imCrys, &PictureBox::activated, this, &TForm1::imCrysClick);
-  for (PictureBox* toggle : {imCryst_s, imGold_S}) {
-    connect(toggle, &PictureBox::clicked, this, &TForm1::imCryst_sClick);
-    connect(toggle, &PictureBox::activated, this, &TForm1::imCryst_sClick);
-  }
   connect(cbRestype, &DropDown::closedUp, this, &TForm1::cbRestypeCloseUp);
   connect(leSellPrice, &PriceEdit::keyReleased, this, &TForm1::leSellPriceKeyUp);
   connect(bCalc, &QPushButton::clicked, this, &TForm1::bCalcClick);
-  connect(llBP, &QLabel::linkActivated, this, &TForm1::llBPLinkClick);
-  connect(llBP, &Label::activated, this, [this] { llBPLinkClick(linkAddress); });
-  connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
-
-  for (Label* price : PriceLabels()) {
-    price->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(price, &QWidget::customContextMenuRequested, this,
-            [this, price](const QPoint& at) { OpenCopyMenu(price, at, false); });
-    // From the keyboard or a screen reader the menu opens under the label.
-    connect(price, &Label::menuRequested, this,
-            [this, price] { OpenCopyMenu(price, QPoint(0, price->height()), true); });
-  }
 }
 
 std::vector<Label*> TForm1::PriceLabels() const {

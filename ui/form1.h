@@ -111,10 +111,12 @@ class TForm1 : public QWidget {
   void CreateControls();
   Label* NewLabel(const char* name, QRect geometry, const QString& text, const QFont& font, Ink ink,
                   bool autoSize);
-  // What the keyboard and a screen reader reach (form1_keyboard.cpp): tab
-  // stops, captions and the actions of the pictures and labels, and Enter.
+  // What the keyboard reaches (form1_keyboard.cpp): tab stops, the controls
+  // that take the focus for others, the captions that name their neighbours,
+  // and Enter.
   void SetUpKeyboard();
-  // Every control's signals to its handler (form1.cpp).
+  // Every control's signals to its handler (form1.cpp); for a caption or
+  // picture also what it does to a screen reader and the pointing hand.
   void ConnectHandlers();
   // The labels that display::kPriceLabels names, in its order.
   std::vector<Label*> PriceLabels() const;
@@ -128,6 +130,9 @@ class TForm1 : public QWidget {
   void Changed();
   // The copy menu on a price label, from a right click or from the keyboard.
   void OpenCopyMenu(Label* price, QPoint at, bool byKeyboard);
+  // The link's address opened, as a click on the link opens it: the link's
+  // action for Space and a screen reader.
+  void FollowLink();
   // The description, or a part of it, applied to the controls it names.
   void Apply(std::span<const display::ControlView> controls);
   void Apply(const display::ControlView& control);

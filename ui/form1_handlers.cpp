@@ -124,6 +124,8 @@ void TForm1::MenuItem1Click() {
 
 void TForm1::llBPLinkClick(const QString& Link) { ShellOpen(Link, QString()); }
 
+void TForm1::FollowLink() { llBPLinkClick(linkAddress); }
+
 void TForm1::ShellOpen(const QString& Url, const QString& /*Params*/) {
   // Only web pages are opened: nothing that would run or open a local file.
   const QUrl url(Url, QUrl::StrictMode);

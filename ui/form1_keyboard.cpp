@@ -10,14 +10,6 @@
 #include "form1.h"
 
 void TForm1::SetUpKeyboard() {
-  // Captions and pictures that act are buttons to the keyboard and to a screen
-  // reader; the price labels offer their copy menu.
-  for (Label* label : {lbPendName, lbReSell, lbGuild, lbFG, lbCrystPrice}) label->setActs(Acts::Press);
-  for (PictureBox* picture : {imPend, imBag, imGuild, imGold, imCrys, imCryst_s, imGold_S})
-    picture->setActs(Acts::Press);
-  llBP->setActs(Acts::Follow);
-  for (Label* price : PriceLabels()) price->setActs(Acts::OfferMenu);
-
   // The tab stops: the controls of the first version in their order, then
   // those that only the mouse reached, in reading order, the price labels
   // last; hidden ones are passed over.

@@ -159,12 +159,6 @@ void TForm1::CreateControls() {
   MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
   pmMin->setDefaultAction(MenuItem1);  // drawn bold
 
-  // Everything that acts on a left click shows the pointing hand.
-  for (QWidget* clickable : std::initializer_list<QWidget*>{
-           imPend, lbPendName, lbReSell, lbFG, lbCrystPrice, imGuild, lbGuild, imBag, imGold, imCrys,
-           imCryst_s, imGold_S})
-    clickable->setCursor(Qt::PointingHandCursor);
-
   controlsByName.emplace(objectName().toStdString(), this);
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (!w->objectName().isEmpty()) controlsByName.emplace(w->objectName().toStdString(), w);
