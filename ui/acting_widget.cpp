@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "label.h"
+#include "picture_box.h"
+
 namespace {
 
 // The keys that open a context menu from the keyboard. Where the platform
@@ -18,18 +21,18 @@ bool IsMenuKey(const QKeyEvent* e) {
 
 }  // namespace
 
-template <class Base>
-void ActingWidget<Base>::activate() {
-  if (Presses()) Activated();
+template <class Self, class Base>
+void ActingWidget<Self, Base>::activate() {
+  if (Presses()) emit self().activated();
 }
 
-template <class Base>
-void ActingWidget<Base>::requestMenu() {
-  if (acts_ == Acts::OfferMenu) MenuRequested();
+template <class Self, class Base>
+void ActingWidget<Self, Base>::requestMenu() {
+  if (acts_ == Acts::OfferMenu) emit self().menuRequested();
 }
 
-template <class Base>
-bool ActingWidget<Base>::event(QEvent* e) {
+template <class Self, class Base>
+bool ActingWidget<Self, Base>::event(QEvent* e) {
   // The platform's own menu key arrives as a context-menu event from the
   // keyboard: it takes the keyboard's way, like Shift+F10.
   if (e->type() == QEvent::ContextMenu && acts_ == Acts::OfferMenu &&
@@ -40,8 +43,8 @@ bool ActingWidget<Base>::event(QEvent* e) {
   return Base::event(e);
 }
 
-template <class Base>
-void ActingWidget<Base>::keyPressEvent(QKeyEvent* e) {
+template <class Self, class Base>
+void ActingWidget<Self, Base>::keyPressEvent(QKeyEvent* e) {
   if (Presses() && space_.press(e)) return;
   if (acts_ == Acts::OfferMenu && IsMenuKey(e)) {
     requestMenu();
@@ -50,8 +53,8 @@ void ActingWidget<Base>::keyPressEvent(QKeyEvent* e) {
   Base::keyPressEvent(e);
 }
 
-template <class Base>
-void ActingWidget<Base>::keyReleaseEvent(QKeyEvent* e) {
+template <class Self, class Base>
+void ActingWidget<Self, Base>::keyReleaseEvent(QKeyEvent* e) {
   if (Presses() && SpaceKey::isSpace(e)) {
     if (space_.release(e)) activate();
     return;
@@ -59,29 +62,29 @@ void ActingWidget<Base>::keyReleaseEvent(QKeyEvent* e) {
   Base::keyReleaseEvent(e);
 }
 
-template <class Base>
-void ActingWidget<Base>::focusOutEvent(QFocusEvent* e) {
+template <class Self, class Base>
+void ActingWidget<Self, Base>::focusOutEvent(QFocusEvent* e) {
   space_.cancel();
   Base::focusOutEvent(e);
 }
 
-template <class Base>
-void ActingWidget<Base>::mouseReleaseEvent(QMouseEvent* e) {
-  if (clicks_.isClick(this, e)) Clicked();
+template <class Self, class Base>
+void ActingWidget<Self, Base>::mouseReleaseEvent(QMouseEvent* e) {
+  if (clicks_.isClick(this, e)) emit self().clicked();
   Base::mouseReleaseEvent(e);
 }
 
-template <class Base>
-void ActingWidget<Base>::mouseDoubleClickEvent(QMouseEvent* e) {
+template <class Self, class Base>
+void ActingWidget<Self, Base>::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) {
     clicks_.doubleClickPressed();
-    DoubleClicked();
+    emit self().doubleClicked();
   }
   Base::mouseDoubleClickEvent(e);
 }
 
-template <class Base>
-void ActingWidget<Base>::PaintFocusFrame(std::initializer_list<QColor> rings) {
+template <class Self, class Base>
+void ActingWidget<Self, Base>::PaintFocusFrame(std::initializer_list<QColor> rings) {
   // The frame lies on the control's own edge, one pixel in each colour given
   // from the outside in: a picture's frame is dark and light, so that it shows
   // on a dark picture as on a light one.
@@ -96,5 +99,6 @@ void ActingWidget<Base>::PaintFocusFrame(std::initializer_list<QColor> rings) {
   }
 }
 
-template class ActingWidget<QLabel>;
-template class ActingWidget<QWidget>;
+// The widgets built on it.
+template class ActingWidget<Label, QLabel>;
+template class ActingWidget<PictureBox, QWidget>;

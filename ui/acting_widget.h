@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <initializer_list>
@@ -12,9 +11,10 @@
 
 // What a caption and a picture that act have in common, on either widget: what
 // they do (Acts), the control that takes their focus, a click told from a double
-// click, Space acted on at its release and the menu keys. The widget itself
-// turns each of these into its signal.
-template <class Base>
+// click, Space acted on at its release and the menu keys. Self is the widget
+// built on Base; it declares the signals emitted here (clicked, doubleClicked,
+// activated, menuRequested), as only a class that moc reads can.
+template <class Self, class Base>
 class ActingWidget : public Base, public Acting {
  public:
   using Base::Base;
@@ -38,12 +38,7 @@ class ActingWidget : public Base, public Acting {
   void PaintFocusFrame(std::initializer_list<QColor> rings);
 
  private:
-  // The widget's signals.
-  virtual void Clicked() = 0;
-  virtual void DoubleClicked() = 0;
-  virtual void Activated() = 0;
-  virtual void MenuRequested() = 0;
-
+  Self& self() { return static_cast<Self&>(*this); }
   bool Presses() const { return acts_ == Acts::Press || acts_ == Acts::Follow; }
 
   Acts acts_ = Acts::Nothing;
@@ -51,7 +46,3 @@ class ActingWidget : public Base, public Acting {
   ClickFilter clicks_;
   SpaceKey space_;
 };
-
-// The captions and the pictures.
-extern template class ActingWidget<QLabel>;
-extern template class ActingWidget<QWidget>;

@@ -6,7 +6,7 @@
 #include "acting_widget.h"
 
 // A label that reports clicks, and optionally sizes itself to its caption.
-class Label : public ActingWidget<QLabel> {
+class Label : public ActingWidget<Label, QLabel> {
   Q_OBJECT
   Q_INTERFACES(Acting)
  public:
@@ -34,11 +34,6 @@ class Label : public ActingWidget<QLabel> {
   void focusInEvent(QFocusEvent* e) override;
 
  private:
-  void Clicked() override { emit clicked(); }
-  void DoubleClicked() override { emit doubleClicked(); }
-  void Activated() override { emit activated(); }
-  void MenuRequested() override { emit menuRequested(); }
-
   // Qt 6 gives a label that takes the focus a text engine of its own, which
   // sets a plain caption a pixel higher than a label without focus and may size
   // it otherwise. Such a label of ours sizes and draws its caption as one
@@ -49,3 +44,6 @@ class Label : public ActingWidget<QLabel> {
   bool autoSize_;
   std::optional<QString> copy_;
 };
+
+// Instantiated once, with the shared piece.
+extern template class ActingWidget<Label, QLabel>;

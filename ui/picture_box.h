@@ -8,7 +8,7 @@
 // A picture scaled proportionally into its box, decoded on first paint, from
 // its "@2x" file on a screen above 100 %. A picture either shows something or
 // is a button (Acts::Press).
-class PictureBox : public ActingWidget<QWidget> {
+class PictureBox : public ActingWidget<PictureBox, QWidget> {
   Q_OBJECT
   Q_INTERFACES(Acting)
  public:
@@ -27,14 +27,12 @@ class PictureBox : public ActingWidget<QWidget> {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  void Clicked() override { emit clicked(); }
-  void DoubleClicked() override { emit doubleClicked(); }
-  void Activated() override { emit activated(); }
-  void MenuRequested() override { emit menuRequested(); }
-
   void PaintPicture();
 
   QString picture_;
   QPixmap pixmap_;  // empty until first painted
   qreal pixmapRatio_ = 0;  // the device pixel ratio pixmap_ was chosen for
 };
+
+// Instantiated once, with the shared piece.
+extern template class ActingWidget<PictureBox, QWidget>;
