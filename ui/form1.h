@@ -9,8 +9,15 @@
 //        │ every text, hint, picture, shown and enabled state
 //        └──> RefreshPrices applies it to the widgets
 //
+// form1.cpp builds the window and connects every control to its handler (the
+// captions and pictures that act from one table), form1_layout.cpp places the
+// controls, form1_keyboard.cpp sets up the tab stops and Enter; the handlers
+// are in form1_handlers.cpp and form1_dialogs.cpp, RefreshPrices in
+// form1_refresh.cpp.
+//
 // The text colours are the design's on a light palette and lighter shades of
-// the same hues on a dark one (ui/colours.h); they follow a change of palette.
+// the same hues on a dark one (ui/colours.h); they follow a change of palette
+// (form1_colours.cpp).
 //
 // A handler asks what only a window can ask (which pendant, which dialog and
 // its answer, the error box), hands the answer to one model action and then
