@@ -45,5 +45,5 @@ class Label : public ActingWidget<Label, QLabel> {
   std::optional<QString> copy_;
 };
 
-// Instantiated once, with the shared piece.
+// The shared piece is compiled once for it, in acting_widget.cpp.
 extern template class ActingWidget<Label, QLabel>;

@@ -34,5 +34,5 @@ class PictureBox : public ActingWidget<PictureBox, QWidget> {
   qreal pixmapRatio_ = 0;  // the device pixel ratio pixmap_ was chosen for
 };
 
-// Instantiated once, with the shared piece.
+// The shared piece is compiled once for it, in acting_widget.cpp.
 extern template class ActingWidget<PictureBox, QWidget>;
