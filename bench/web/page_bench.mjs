@@ -153,30 +153,28 @@ try {
   await page.fill('#InputBoxEdit', '60');
   await page.click('#InputBoxOk');
   await page.click('#lbPendName');
-  await page.selectOption('#cbMain', { index: 17 });
+  await page.click('#cbMainItem17');
   await page.click('#bMax');
-  // Each action runs synchronously to the last label; timed inside the page.
+  // Each action runs synchronously to the last label; timed inside the page,
+  // after what leads up to it (the list opened for a pendant's click).
   const timings = await page.evaluate(() => {
     const $ = (id) => document.getElementById(id);
-    const time = (n, act) => {
+    const time = (n, act, before = () => {}) => {
       const t = [];
       for (let i = 0; i < n; i++) {
+        before(i);
         const start = performance.now();
         act(i);
         t.push(performance.now() - start);
       }
       return t;
     };
-    const list = $('cbMain');
     return {
       'a click on the bag': time(1000, () => $('imBag').click()),
       'a click on the guild': time(1000, () => $('imGuild').click()),
       'the level selector\'s arrow': time(1000, (i) => $(i % 2 ? 'seLevelUp' : 'seLevelDown').click()),
-      'a pendant chosen from the list': time(1000, (i) => {
-        list.hidden = false;
-        list.selectedIndex = 1 + (i % 38);
-        list.dispatchEvent(new Event('change'));
-      }),
+      'a pendant chosen from the list': time(1000, (i) => $(`cbMainItem${1 + (i % 38)}`).click(),
+        () => $('lbPendName').click()),
       'a typed price settled': time(1000, (i) => {
         $('leSellPrice').value = String(1000 + i);
         $('bCalc').click();

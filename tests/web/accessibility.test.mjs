@@ -1,8 +1,9 @@
 // Everyone can use the page: axe-core finds nothing against WCAG 2.1 A and AA
 // and its best practices, at desktop and phone width, light and dark, with
-// the start-up question open and after it; the dark scheme keeps the window's
-// hues; Windows' high contrast keeps every control drawn; and a screen reader
-// is told what each control is, what state it is in and what it does.
+// the start-up question open, after it and with the pendant list open; the
+// dark scheme keeps the window's hues; Windows' high contrast keeps every
+// control drawn; and a screen reader is told what each control is, what state
+// it is in and what it does.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
@@ -27,11 +28,22 @@ describe('axe-core finds no violation', () => {
   const WITH_DIALOG = ['color-contrast', 'label', 'button-name', 'heading-order', 'aria-allowed-role'];
   const WINDOW = ['color-contrast', 'label', 'button-name', 'select-name', 'image-alt', 'link-name', 'region',
     'landmark-one-main', 'page-has-heading-one', 'aria-allowed-role', 'aria-valid-attr-value', 'nested-interactive'];
+  // The pendant list open over the priced window, two items down from the
+  // pendant it opened on.
+  const LIST = ['color-contrast', 'aria-required-children', 'aria-required-parent', 'aria-valid-attr-value',
+    'aria-allowed-attr', 'aria-input-field-name'];
+  const listOpen = async (page) => {
+    await priced(page);
+    await page.click('#lbPendName');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+  };
   const ROWS = [];
   for (const width of [800, 360]) {
     for (const colorScheme of ['light', 'dark']) {
       ROWS.push([width, colorScheme, 'the start-up question open', null, WITH_DIALOG]);
       ROWS.push([width, colorScheme, 'the window priced', priced, WINDOW]);
+      ROWS.push([width, colorScheme, 'the pendant list open', listOpen, LIST]);
     }
   }
   for (const [width, colorScheme, state, prepare, mustPass] of ROWS) {
@@ -199,6 +211,33 @@ describe('what a screen reader is told', () => {
 
       // The price labels offer a menu; the level tells its range.
       assert.equal((await accessible(page, 'lbMinCrys')).hasPopup, 'menu');
+
+      // The pendant's openers offer the list and tell whether it is open; the
+      // list, focused, points at the item highlighted, which is selected.
+      const openers = async () => {
+        const told = [];
+        for (const id of ['lbPendName', 'imPend', 'bChange']) {
+          const { hasPopup, expanded } = await accessible(page, id);
+          told.push([id, hasPopup, expanded]);
+        }
+        return told;
+      };
+      assert.deepEqual(await openers(), [['lbPendName', 'listbox', false], ['imPend', 'listbox', false],
+        ['bChange', 'listbox', false]]);
+      await tabTo(page, 'imPend');
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('ArrowDown');
+      const list = await accessible(page, 'cbMain');
+      assert.deepEqual([list.role, list.name, list.focused], ['listbox', 'Кулон', true]);
+      assert.equal(await page.$eval('#cbMain', (el) => el.getAttribute('aria-activedescendant')), 'cbMainItem1');
+      const item = await accessible(page, 'cbMainItem1');
+      assert.deepEqual([item.role, item.name, item.selected], ['option', 'Антивудот', true]);
+      assert.equal((await accessible(page, 'cbMainItem0')).selected ?? false, false, 'the other items are not selected');
+      assert.deepEqual(await openers(), [['lbPendName', 'listbox', true], ['imPend', 'listbox', true],
+        ['bChange', 'listbox', true]]);
+      await page.keyboard.press('Escape');
+      assert.equal(await focused(page), 'imPend');
+      assert.equal((await accessible(page, 'imPend')).expanded, false);
       assert.deepEqual(await accessible(page, 'seLevelField').then((a) => [a.valuemin, a.valuemax, a.valuetext]),
         [1, 1, '1']);
 

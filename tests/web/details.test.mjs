@@ -1,13 +1,14 @@
 // The window's smaller ways, on the page at desktop width: every balloon hint
 // whole and in view, bold captions in the face the window draws them in, a
 // price being typed kept across a switch of layout, the wheel on the level
-// selector, and Escape on the pendant list.
+// selector, and the pendant list closed without a choice (there and at 360 px).
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchChromium, serveSite, sharedBrowser, site } from './browser.mjs';
-import { answer, choosePendant, expectRow, focused, openPage, programRow, snapshot, text, value }
+import { answer, choosePendant, chosenPendant, expectRow, focused, openPage, pendantList, programRow, snapshot, text,
+  value }
   from './page_driver.mjs';
 
 const shared = sharedBrowser(before, after);
@@ -334,31 +335,65 @@ describe('the wheel on the level selector', () => {
 
 // --- The pendant list ----------------------------------------------------------------
 
-describe('Escape on the pendant list', () => {
-  // Every way the list opens, each with its picker, and the control that has
-  // the focus back once the list is gone.
+describe('the pendant list closed without a choice', () => {
+  // Every way the list opens, by the mouse and by a key, and the control that
+  // has the focus back once the list is gone.
+  const byKey = (id, key) => async (p) => {
+    await p.focus(`#${id}`);
+    await p.keyboard.press(key);
+  };
   const OPENINGS = [
     ['a click on the title', (p) => p.click('#lbPendName'), 'lbPendName'],
     ['a click on the picture', (p) => p.click('#imPend'), 'imPend'],
     ['a click on the change button', (p) => p.click('#bChange'), 'bChange'],
-    ['Enter on the change button', async (p) => { await p.focus('#bChange'); await p.keyboard.press('Enter'); }, 'bChange'],
-    ['Space on the picture', async (p) => { await p.focus('#imPend'); await p.keyboard.press(' '); }, 'imPend'],
+    ['Enter on the title', byKey('lbPendName', 'Enter'), 'lbPendName'],
+    ['Space on the picture', byKey('imPend', ' '), 'imPend'],
+    ['Enter on the change button', byKey('bChange', 'Enter'), 'bChange'],
+    ['Space on the change button', byKey('bChange', ' '), 'bChange'],
   ];
+  // Escape, or a click on the heading, which takes no focus: the list goes at
+  // once and the focus is back on the opener either way.
+  const CLOSINGS = [
+    ['Escape', (p) => p.keyboard.press('Escape')],
+    ['a click outside', (p) => p.click('#Caption')],
+  ];
+  const stored = (page) => page.evaluate(() => localStorage.getItem('mertsalin.seller'));
+  const expanded = (page) => page.$$eval('#lbPendName, #imPend, #bChange', (els) => els.map((el) => el.ariaExpanded));
 
-  for (const [name, open, opener] of OPENINGS) {
-    test(`closes the list at once when ${name} opened it, on the pendant it opened on`, () => withPage(async (page) => {
-      await atLevel(page, MANY_LEVELS, 50);
-      await page.fill('#leSellPrice', '777');
-      const title = await text(page, 'lbPendName');
-      await open(page);
-      assert.deepEqual(await page.$eval('#cbMain', (el) => [el.hidden, el.matches(':open')]), [false, true]);
-      await page.keyboard.press('Escape');
-      assert.deepEqual(await page.$eval('#cbMain', (el) => [el.hidden, el.selectedIndex]), [true, MANY_LEVELS]);
-      assert.equal(await text(page, 'lbPendName'), title);
-      assert.equal(await focused(page), opener);
-      // Every close of the list refreshes, as the window's does: the price
-      // typed before is the band's lower bound again.
-      await expectRow(page, programRow({ pendant: MANY_LEVELS, level: 50, 'char-level': 40 }), name);
-    }));
+  for (const width of [800, 360]) {
+    for (const [name, open, opener] of OPENINGS) {
+      for (const [closing, close] of CLOSINGS) {
+        test(`${width} px: ${name}, two items down, ${closing}: the pendant stays, and so does the sale`, () => withPage(async (page) => {
+          await atLevel(page, MANY_LEVELS, 50);
+          // A price inside the band, settled: any refresh would replace it by
+          // the band's lower bound.
+          const options = { pendant: MANY_LEVELS, level: 50, 'char-level': 40 };
+          const price = String(Number(programRow(options).min_crys) + 1);
+          await page.fill('#leSellPrice', price);
+          await page.click('#bCalc');
+          const title = await text(page, 'lbPendName');
+          const kept = await stored(page);
+          assert.notEqual(kept, null, 'the seller is kept');
+
+          await open(page);
+          assert.deepEqual(await pendantList(page), { open: true, selected: [MANY_LEVELS], active: MANY_LEVELS, inView: true });
+          assert.equal(await focused(page), 'cbMain');
+          assert.deepEqual(await expanded(page), ['true', 'true', 'true']);
+          await page.keyboard.press('ArrowDown');
+          await page.keyboard.press('ArrowDown');
+          assert.deepEqual(await pendantList(page), { open: true, selected: [MANY_LEVELS + 2], active: MANY_LEVELS + 2, inView: true });
+          await close(page);
+
+          assert.equal((await pendantList(page)).open, false);
+          assert.equal(await chosenPendant(page), MANY_LEVELS);
+          assert.deepEqual(await expanded(page), ['false', 'false', 'false']);
+          assert.equal(await text(page, 'lbPendName'), title);
+          assert.equal(await focused(page), opener);
+          assert.equal(await stored(page), kept, 'nothing new is remembered');
+          assert.equal(await value(page, 'leSellPrice'), price);
+          await expectRow(page, programRow({ ...options, price }), name);
+        }, { viewport: { width, height: 740 } }));
+      }
+    }
   }
 });

@@ -1,16 +1,19 @@
 // The page without a mouse: a whole sale and a copy with the keyboard alone,
 // every figure as mertsalin-prices has it; the Tab order follows the reading
-// order and shows where the focus is; the copy menu opens, works and closes
-// from the keyboard, giving the focus back to its label.
+// order and shows where the focus is; the pendant list takes its keys and
+// typed letters as the window's does, at 800 and 360 px; the copy menu opens,
+// works and closes from the keyboard, giving the focus back to its label.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
-import { accessible, expectRow, focused, grouped, openPage, programRow, settled, tabTo, text, typeAnswer, value }
-  from './page_driver.mjs';
+import { accessible, chosenPendant, expectRow, focused, grouped, openPage, pendantList, programRow, settled, tabTo,
+  text, typeAnswer, typeKeys, value } from './page_driver.mjs';
 
 const shared = sharedBrowser(before, after);
 
 const press = (page, key) => page.keyboard.press(key);
+
+const PENDANTS = { 0: 'Нубайчик', 1: 'Антивудот', 2: 'Антимаг', 4: 'Большое пузо', 17: 'Кристахап', 38: 'Чертирожка' };
 
 // A start by keyboard: the start-up question is answered by typing.
 async function started(url, charLevel) {
@@ -31,7 +34,7 @@ describe('a whole sale by keyboard alone', () => {
       await tabTo(page, 'lbPendName');
       await press(page, 'Enter');
       assert.equal(await focused(page), 'cbMain');
-      assert.deepEqual(await accessible(page, 'cbMain').then((a) => [a.role, a.name]), ['combobox', 'Кулон']);
+      assert.deepEqual(await accessible(page, 'cbMain').then((a) => [a.role, a.name]), ['listbox', 'Кулон']);
       for (let i = 0; i < 17; i++) await press(page, 'ArrowDown');
       await press(page, 'Enter');
       assert.equal(await page.$eval('#cbMain', (el) => el.hidden), true);
@@ -115,35 +118,135 @@ describe('a whole sale by keyboard alone', () => {
 });
 
 describe('the pendant list from the keyboard', () => {
-  // Enter on the name opens the list with its picker: the arrows move the
-  // choice, which Enter takes, and Escape closes the list at once, as the
-  // window's does. With the picker closed and the list left open (a click on
-  // the list closes its picker), a key only moves the choice, which Enter or
-  // Tab takes and Escape puts back.
+  // Keys pressed or letters typed in the open list, the item highlighted
+  // then, the key that closes the list, and the pendant chosen after it with
+  // the control that has the focus. Nothing is chosen before the list closes.
   const LISTS = [
-    ['the picker: arrows, then Enter', false, ['ArrowDown', 'ArrowDown', 'ArrowDown'], 'Enter', 3, 'lbPendName'],
-    ['the picker: Escape', false, [], 'Escape', 0, 'lbPendName'],
-    ['the open list: arrows, then Enter', true, ['ArrowDown', 'ArrowDown'], 'Enter', 2, 'lbPendName'],
-    ['the open list: arrows, then Escape', true, ['ArrowDown', 'ArrowDown'], 'Escape', 0, 'lbPendName'],
-    ['the open list: an arrow, then Tab', true, ['ArrowDown'], 'Tab', 1, 'imPend'],
+    ['two down, then Enter', ['ArrowDown', 'ArrowDown'], 2, 'Enter', 2, 'lbPendName'],
+    ['two down, then Escape', ['ArrowDown', 'ArrowDown'], 2, 'Escape', 0, 'lbPendName'],
+    ['one down, then Tab, which goes on from the title', ['ArrowDown'], 1, 'Tab', 0, 'imPend'],
+    ['the letters of a name, then Enter', ['Криста'], 17, 'Enter', 17, 'lbPendName'],
+    ['End, then Enter', ['End'], 38, 'Enter', 38, 'lbPendName'],
+    ['End, Home, then Enter', ['End', 'Home'], 0, 'Enter', 0, 'lbPendName'],
   ];
-  for (const [name, pickerClosed, keys, closing, chosen, focusAfter] of LISTS) {
-    test(name, async () => {
-      const page = await started(shared.server.url, '40');
+  const isKey = (step) => /^[A-Z][a-z]/.test(step);
+
+  for (const width of [800, 360]) {
+    for (const [name, steps, highlighted, closing, chosen, focusAfter] of LISTS) {
+      test(`${width} px: ${name}`, async () => {
+        const page = await openPage(shared.browser.context, shared.server.url, { viewport: { width, height: 740 } });
+        try {
+          await typeAnswer(page, '40');
+          const title = await text(page, 'lbPendName');
+          await tabTo(page, 'lbPendName');
+          await press(page, 'Enter');
+          assert.equal(await focused(page), 'cbMain');
+          assert.deepEqual(await pendantList(page), { open: true, selected: [0], active: 0, inView: true });
+          for (const step of steps) {
+            if (isKey(step)) await press(page, step);
+            else await typeKeys(page, step);
+          }
+          // A screen reader is pointed at the highlighted item, which says it
+          // is selected.
+          assert.deepEqual(await pendantList(page), { open: true, selected: [highlighted], active: highlighted, inView: true });
+          const item = await accessible(page, `cbMainItem${highlighted}`);
+          assert.deepEqual([item.role, item.name, item.selected], ['option', PENDANTS[highlighted], true]);
+          assert.equal(await text(page, 'lbPendName'), title, 'nothing is chosen before the list closes');
+
+          await press(page, closing);
+          assert.equal(await chosenPendant(page), chosen);
+          assert.equal(await focused(page), focusAfter);
+          assert.equal((await accessible(page, 'lbPendName')).expanded, false);
+          assert.equal(await text(page, 'lbPendName'), `${PENDANTS[chosen]} (ур.1)  ПП: 10`);
+          assert.deepEqual(page.problems, []);
+        } finally {
+          await page.close();
+        }
+      });
+    }
+
+    // Each key, the item it highlights from the one before (PageUp and
+    // PageDown only at 800 px, where the list shows the window's 20 rows and
+    // steps by 19), and the end of the list's view the item lies at then: the
+    // page keys go to the far edge of the view, as the window's list does.
+    const MOVES = [
+      ['PageDown', 19, 'last'], ['PageDown', 38, 'last'], ['PageDown', 38, 'last'],
+      ['PageUp', 19, 'first'], ['PageUp', 0, 'first'], ['PageUp', 0, 'first'],
+      ['End', 38, 'last'], ['ArrowDown', 38, 'last'], ['ArrowUp', 37, null],
+      ['Home', 0, 'first'], ['ArrowUp', 0, 'first'], ['PageDown', 19, 'last'], ['PageDown', 38, 'last'],
+      ['PageUp', 19, 'first'],
+    ];
+    test(`${width} px: Home, End, PageUp, PageDown and the arrows move the highlight, always in view`, async () => {
+      const page = await openPage(shared.browser.context, shared.server.url, { viewport: { width, height: 740 } });
       try {
-        const shownName = () => accessible(page, 'lbPendName').then((a) => a.name);
-        const before = await shownName();
+        await typeAnswer(page, '40');
+        await tabTo(page, 'bChange');
+        await press(page, 'Space');
+        assert.equal(await focused(page), 'cbMain');
+        const seen = [];
+        for (const [key, at, edge] of MOVES) {
+          await press(page, key);
+          const list = await pendantList(page);
+          const ends = await page.$eval('#cbMain', (el) => {
+            const view = el.getBoundingClientRect();
+            const top = view.top + el.clientTop;
+            const whole = [...el.querySelectorAll('[role="option"]')].flatMap((o, i) => {
+              const box = o.getBoundingClientRect();
+              return box.top >= top - 0.5 && box.bottom <= top + el.clientHeight + 0.5 ? [i] : [];
+            });
+            return { first: whole[0], last: whole.at(-1) };
+          });
+          seen.push({
+            key,
+            selected: list.selected,
+            pointed: list.active === list.selected[0] && list.inView,
+            atEdge: edge === null || list.selected[0] === ends[edge],
+            expected: width === 800 || !key.startsWith('Page') ? list.selected[0] === at : true,
+          });
+        }
+        assert.deepEqual(seen.filter((s) => s.selected.length !== 1 || !s.pointed || !s.atEdge || !s.expected), []);
+        await press(page, 'Escape');
+        assert.equal(await chosenPendant(page), 0);
+        assert.equal(await focused(page), 'bChange');
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  // Letters typed as the window's list takes them: one prefix while they come
+  // within its interval, looked for from the highlighted item on; after a
+  // pause a letter starts again from the item after it. Each group is typed
+  // at once, with a pause (of the page's clock) before the next; then the
+  // item highlighted.
+  const TYPED = [
+    ['a prefix', [['Криста']], [17]],
+    ['a prefix in other case', [['кРИСТА']], [17]],
+    ['a name with a space', [['Большое п']], [4]],
+    ['one letter after pauses goes round the names it begins', [['А'], ['А'], ['А'], ['А']], [1, 2, 3, 1]],
+    ['one letter again at once stays on the first name it begins', [['ККК']], [11]],
+    ['a letter after a pause starts a new prefix', [['Кр'], ['и']], [16, 10]],
+    ['letters that begin no name leave the highlight', [['Кх'], ['Щ']], [11, 11]],
+  ];
+  for (const [name, groups, highlights] of TYPED) {
+    test(`typing: ${name}`, async () => {
+      const page = await openPage(shared.browser.context, shared.server.url, { clock: true });
+      try {
+        await typeAnswer(page, '40');
         await tabTo(page, 'lbPendName');
         await press(page, 'Enter');
-        if (pickerClosed) await page.click('#cbMain');
-        assert.deepEqual(await page.$eval('#cbMain', (el) => [el.hidden, el.matches(':open')]), [false, !pickerClosed]);
-        for (const key of keys) await press(page, key);
-        assert.equal(await shownName(), before, 'nothing is chosen before the list closes');
-        await press(page, closing);
-        assert.deepEqual(await page.$eval('#cbMain', (el) => [el.hidden, el.selectedIndex]), [true, chosen]);
-        assert.equal(await focused(page), focusAfter);
-        const pendant = await page.$eval('#cbMain', (el) => el.options[el.selectedIndex].text);
-        assert.equal(await shownName(), `Кулон: ${pendant} (ур.1) ПП: 10`);
+        await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+        const seen = [];
+        for (const [letters] of groups) {
+          await page.clock.fastForward(1000);
+          await typeKeys(page, letters);
+          const { selected, active } = await pendantList(page);
+          seen.push(active === selected[0] ? selected : ['not pointed at', ...selected]);
+        }
+        assert.deepEqual(seen, highlights.map((at) => [at]));
+        await page.clock.resume();
+        await press(page, 'Enter');
+        assert.equal(await chosenPendant(page), highlights.at(-1));
         assert.deepEqual(page.problems, []);
       } finally {
         await page.close();

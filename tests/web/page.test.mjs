@@ -340,9 +340,9 @@ describe('the page itself', () => {
     ];
     for (const [id, caption] of CAPTIONS) assert.equal(await text(page, id), caption, id);
     assert.equal(await page.title(), 'Мерцалин 4 (Зурмала Онлайн)');
-    const items = (id) => page.$eval(`#${id}`, (el) => [...el.options].map((o) => o.text));
-    assert.deepEqual(await items('cbRestype'), ['Продажа за кристаллы', 'Продажа за золото']);
-    const pendants = await items('cbMain');
+    const items = (selector) => page.$$eval(selector, (els) => els.map((o) => o.textContent));
+    assert.deepEqual(await items('#cbRestype option'), ['Продажа за кристаллы', 'Продажа за золото']);
+    const pendants = await items('#cbMain [role="option"]');
     assert.deepEqual([pendants.length, pendants[0], pendants[17], pendants[38]],
       [39, 'Нубайчик', 'Кристахап', 'Чертирожка']);
     const webBuild = process.env.MERTSALIN_WEB_BUILD ?? join(site, 'cmake');

@@ -12,10 +12,12 @@ export const prices = process.env.MERTSALIN_PRICES ?? join(repo, 'build', 'merts
 // Opens the page and waits for the start-up question. The page remembers the
 // seller in its origin's storage, so that is emptied first: every page starts
 // as a first visit unless `keep` says otherwise. A viewport given is the
-// page's size from its first layout on (a phone's, say).
-export async function openPage(context, url, { keep = false, viewport = null } = {}) {
+// page's size from its first layout on (a phone's, say). With `clock` the
+// page runs on Playwright's clock, which a test may stop and move on.
+export async function openPage(context, url, { keep = false, viewport = null, clock = false } = {}) {
   const page = await context.newPage();
   if (viewport) await page.setViewportSize(viewport);
+  if (clock) await page.clock.install();
   if (!keep) {
     const cdp = await context.newCDPSession(page);
     const origin = url.startsWith('file:') ? 'file://' : new URL(url).origin;
@@ -59,9 +61,50 @@ export const hint = (page, id) => page.$eval(`#${id}Hint`, (el) => el.textConten
 
 export async function choosePendant(page, index) {
   await page.click('#lbPendName');
-  await page.selectOption('#cbMain', { index });
-  // A choice of the pendant already shown sends no change: close the list.
-  await page.$eval('#cbMain', (el) => el.hidden || el.blur());
+  await page.click(`#cbMainItem${index}`);
+  assert.equal(await page.$eval('#cbMain', (el) => el.hidden), true, 'a click on an item closes the list');
+}
+
+// The pendant list as a screen reader and the eye find it: whether it is open,
+// the items marked selected (the highlighted one while open, the chosen one
+// while closed), the item the list points a screen reader at, and whether that
+// item lies wholly within the list's view.
+export const pendantList = (page) => page.$eval('#cbMain', (list) => {
+  const items = [...list.querySelectorAll('[role="option"]')];
+  const active = list.getAttribute('aria-activedescendant');
+  const item = active && document.getElementById(active);
+  const view = list.getBoundingClientRect();
+  const box = item?.getBoundingClientRect();
+  return {
+    open: !list.hidden,
+    selected: items.flatMap((o, i) => (o.getAttribute('aria-selected') === 'true' ? [i] : [])),
+    active: item ? items.indexOf(item) : null,
+    inView: Boolean(box) && !list.hidden && box.top >= view.top + list.clientTop - 0.5
+      && box.bottom <= view.top + list.clientTop + list.clientHeight + 0.5,
+  };
+});
+
+// The pendant chosen, as the closed list holds it.
+export async function chosenPendant(page) {
+  const { open, selected } = await pendantList(page);
+  assert.equal(open, false, 'the list is closed');
+  assert.equal(selected.length, 1, 'one pendant is chosen');
+  return selected[0];
+}
+
+// Types letters as a keyboard does, each a key pressed and released:
+// keyboard.type() inserts Cyrillic letters as text, with no key events. The
+// events are sent without waiting for one another, as fast typing sends them.
+export async function typeKeys(page, letters) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    await Promise.all([...letters].flatMap((key) => [
+      cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key }),
+      cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key }),
+    ]));
+  } finally {
+    await cdp.detach();
+  }
 }
 
 export async function typePrice(page, price) {

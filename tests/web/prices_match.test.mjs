@@ -4,7 +4,7 @@
 // player actions.
 import { after, before, describe, test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
-import { answer, choosePendant, dismissError, expectRow, openPage, programRow, text, typePrice, value }
+import { answer, choosePendant, chosenPendant, dismissError, expectRow, openPage, programRow, text, typePrice, value }
   from './page_driver.mjs';
 
 const shared = sharedBrowser(before, after);
@@ -85,7 +85,7 @@ const BAGS = ['Рюкзачубище: 12 мест', 'Черносумля: 8 м
 // prices alike.
 async function shownInputs(page, rateTyped) {
   const options = {
-    pendant: await page.$eval('#cbMain', (el) => el.selectedIndex),
+    pendant: await chosenPendant(page),
     level: Number(await value(page, 'seLevelField')),
     resales: Number(await text(page, 'lbReSell')),
     'char-level': Number((await text(page, 'lbFG')).split(' ')[1]),
