@@ -1,8 +1,10 @@
 // Choosing the pendant and its level: the list over the title, "Max", the
 // selector's arrows and its level dialog.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,7 +41,10 @@ class PendantTest : public QObject {
   void changeOfPendantFitsTheLevel();
   void listIsShownOnlyWhileOpen_data();
   void listIsShownOnlyWhileOpen();
+  void listClosedWithoutChoiceKeepsThePendant_data();
   void listClosedWithoutChoiceKeepsThePendant();
+  void typedLettersHighlight_data();
+  void typedLettersHighlight();
   void typedName_data();
   void typedName();
   void closingOnTheSamePendantRefreshes();
@@ -127,16 +132,35 @@ void PendantTest::listIsShownOnlyWhileOpen() {
   }
 }
 
+void PendantTest::listClosedWithoutChoiceKeepsThePendant_data() {
+  QTest::addColumn<QString>("opener");
+  QTest::addColumn<bool>("byKey");  // Space on the focused opener, else a click
+  QTest::newRow("a click on the title") << "lbPendName" << false;
+  QTest::newRow("a click on the picture") << "imPend" << false;
+  QTest::newRow("a click on the change button") << "bChange" << false;
+  QTest::newRow("Space on the change button") << "bChange" << true;
+}
+
 void PendantTest::listClosedWithoutChoiceKeepsThePendant() {
+  QFETCH(QString, opener);
+  QFETCH(bool, byKey);
   Window w;
   w.show();
   STEP(choosePendant(w, kAntimag));
   answerLevel(w, QStringLiteral("50"));
   auto* list = w.find<QComboBox>("cbMain");
-  QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
+  QWidget* const openedBy = w.find(opener.toLatin1().constData());
+  if (byKey) {
+    openedBy->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(openedBy, Qt::Key_Space);
+  } else {
+    QTest::mouseClick(openedBy, Qt::LeftButton);
+  }
   QTRY_VERIFY(list->view()->isVisible());
   // Moving in the list is not a choice.
   QTest::keyClick(list->view(), Qt::Key_Down);
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  QCOMPARE(list->view()->currentIndex().row(), kAntimag + 2);
   QTest::keyClick(list->view(), Qt::Key_Escape);
   QTRY_VERIFY(!list->view()->isVisible());
   QTRY_VERIFY(!list->isVisible());
@@ -145,6 +169,62 @@ void PendantTest::listClosedWithoutChoiceKeepsThePendant() {
   QCOMPARE(w.form->state().PendLevel, 50);
   QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.50)  ПП: 10"));
   QCOMPARE(list->currentText(), QStringLiteral("Антимаг"));
+}
+
+void PendantTest::typedLettersHighlight_data() {
+  // Groups of letters typed into the open list, each within the toolkit's
+  // typing interval, with a pause longer than it between groups; the item
+  // highlighted after each group. The list opens on "Нубайчик", and Enter then
+  // chooses the last item highlighted.
+  QTest::addColumn<QStringList>("groups");
+  QTest::addColumn<QList<int>>("rows");
+  QTest::newRow("a prefix") << QStringList{"Криста"} << QList<int>{17};
+  QTest::newRow("a prefix in other case") << QStringList{"кРИСТА"} << QList<int>{17};
+  QTest::newRow("a name with a space") << QStringList{"Большое п"} << QList<int>{4};
+  QTest::newRow("one letter after pauses goes round the names it begins")
+      << QStringList{"А", "А", "А", "А"} << QList<int>{1, 2, 3, 1};
+  QTest::newRow("one letter again at once stays on the first name it begins")
+      << QStringList{"ККК"} << QList<int>{11};
+  QTest::newRow("a letter after a pause starts a new prefix") << QStringList{"Кр", "и"} << QList<int>{16, 10};
+  QTest::newRow("letters that begin no name leave the highlight") << QStringList{"Кх", "Щ"} << QList<int>{11, 11};
+}
+
+void PendantTest::typedLettersHighlight() {
+  QFETCH(QStringList, groups);
+  QFETCH(QList<int>, rows);
+  Window w;
+  w.show();
+  auto* list = w.find<QComboBox>("cbMain");
+  QTest::mouseClick(w.find("lbPendName"), Qt::LeftButton);
+  QTRY_VERIFY(list->view()->isVisible());
+  QCOMPARE(list->view()->currentIndex().row(), kNubaichik);
+
+  // The pause is made with the toolkit's own interval: none at all, and a few
+  // milliseconds waited, start a new prefix with the group's first letter; an
+  // interval of a minute keeps the rest of the group in that prefix however
+  // slowly the test runs.
+  const int interval = QApplication::keyboardInputInterval();
+  const auto restore = qScopeGuard([interval] { QApplication::setKeyboardInputInterval(interval); });
+  QList<int> seen;
+  for (const QString& group : groups) {
+    QApplication::setKeyboardInputInterval(0);
+    QTest::qWait(2);
+    for (const QChar letter : group) {
+      // A Cyrillic key, as the keyboard sends it: its code is the capital letter.
+      const auto key = letter == u' ' ? Qt::Key_Space : Qt::Key(letter.toUpper().unicode());
+      QTest::sendKeyEvent(QTest::Click, list->view(), key, QString(letter), {});
+      QApplication::setKeyboardInputInterval(60000);
+    }
+    seen << list->view()->currentIndex().row();
+  }
+  QCOMPARE(seen, rows);
+  // Nothing is chosen before the list closes; Enter chooses the highlight.
+  QCOMPARE(w.form->state().PendIndex, kNubaichik);
+  QTest::keyClick(list->view(), Qt::Key_Return);
+  QTRY_VERIFY(!list->isVisible());
+  drainEvents();
+  QCOMPARE(w.form->state().PendIndex, rows.last());
+  QCOMPARE(list->currentText(), list->itemText(rows.last()));
 }
 
 void PendantTest::typedName_data() {
