@@ -18,8 +18,8 @@
 #include "model/sale.h"
 #include "model/state.h"
 #include "model/tax.h"
-#include "options.h"
 #include "out_buffer.h"
+#include "parse.h"
 #include "rows.h"
 
 namespace {

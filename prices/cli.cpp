@@ -1,7 +1,8 @@
 #include "cli.h"
 
+#include "help.h"
 #include "model/catalogue.h"
-#include "options.h"
+#include "parse.h"
 #include "records.h"
 #include "rows.h"
 

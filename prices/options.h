@@ -1,10 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-
 #include "selection.h"
 
 namespace prices {
@@ -30,14 +25,5 @@ struct Options {
   Selection currency = Selection::Of(0);
   Selection price;  // not given: the sale settled at the lower bound
 };
-
-// Reads the arguments (without the program name). On any problem returns
-// nothing and sets `error` to one line (no newline) naming the option, the
-// value and what is allowed; a name that is no pendant's may get a second
-// line, after a newline, with the names it may have been meant for.
-std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string& error);
-
-// The text of --help.
-std::string_view UsageText();
 
 }  // namespace prices

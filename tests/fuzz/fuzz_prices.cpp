@@ -19,11 +19,13 @@
 
 #include "check.h"
 #include "cli.h"
+#include "help.h"
 #include "model/catalogue.h"
 #include "model/entry.h"
 #include "model/farm_group.h"
 #include "options.h"
 #include "out_buffer.h"
+#include "parse.h"
 #include "records.h"
 #include "safe_line.h"
 

@@ -1,0 +1,112 @@
+#include "help.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/farm_group.h"
+#include "option_table.h"
+#include "quote.h"
+#include "wording.h"
+
+namespace prices {
+
+namespace {
+
+// One entry of --help: the label indented, its text from a column of its own,
+// or from the next line when the label leaves no room. The width is counted in
+// letters, as the words of --law and --currency are partly Russian.
+void PutEntry(std::string& text, std::string_view label, const std::vector<std::string>& lines) {
+  constexpr std::size_t kColumn = 22;
+  const std::string indented = "  " + std::string(label);
+  const std::size_t width = CodePoints(indented).size();
+  text += indented;
+  if (width + 2 <= kColumn) text.append(kColumn - width, ' ');
+  else text += "\n" + std::string(kColumn, ' ');
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    text += (i == 0 ? "" : std::string(kColumn, ' ')) + lines[i] + "\n";
+}
+
+// What the columns of a row hold, in the order of kPriceKeys (a test holds
+// them to it), with what -1 and 0 mean where the model gives them a meaning of
+// their own or where they look like a fault and are not: the model's markers
+// (state.h), its rounding (the lower bound of the cheapest pendants) and its
+// tax table (tax.cpp).
+const std::vector<std::pair<std::string_view, std::vector<std::string>>>& Columns() {
+  static const std::vector<std::pair<std::string_view, std::vector<std::string>>> columns{
+      {"pendant, name", {"the pendant's index and name, as --list shows them"}},
+      {"level, resales, char_level", {"the row's values of these options"}},
+      {"farm_group", {"the farmer group of the char level"}},
+      {"rate", {"the crystal rate in gold: --rate, or the group's rate"}},
+      {"guild, bag, law", {"the row's values of these options (law 1 on, 0 off)"}},
+      {"currency", {"the sale's currency, 0 crystals or 1 gold; always 0 at",
+                    "level 1"}},
+      {"tax_percent", {"the sales tax in per cent; 0 in the tax-exempt guild",
+                       "under the law"}},
+      {"min_crys, max_crys", {"the price band in crystals; min_crys may be 0 at",
+                              "level 1 with at most one resale left"}},
+      {"min_gold, max_gold", {"the price band in gold; -1 at level 1, which has no",
+                              "gold price"}},
+      {"shop_price", {"what the shop pays, in gold"}},
+      {"next_up_price", {"the next upgrade's price; 0 at the pendant's highest",
+                         "level, -1 for a pendant of a single level, which has",
+                         "no upgrade"}},
+      {"sale_price, sale_tax, income",
+       {"the sale settled in the band (at --price, else at its",
+        "lower end), its tax and the seller's income, in the", "sale's currency"}},
+  };
+  return columns;
+}
+
+std::string MakeUsage() {
+  const std::string guildLevel = Num(model::kGuildFarmGroup);
+  std::string text =
+      "Usage: mertsalin-prices [OPTION]...\n"
+      "Prints the market's price band, shop price, upgrade price, sales tax and a\n"
+      "settled sale of pendants, one row for each combination of the chosen values.\n"
+      "\n";
+  for (const auto& def : OptionTable()) {
+    std::string label;
+    if (!def.alias.empty()) label += std::string(def.alias) + ", ";
+    label += def.name;
+    if (!def.operand.empty()) label += " " + def.operand;
+    PutEntry(text, label, def.help);
+  }
+  text +=
+      "\n"
+      "Each of --pendant to --price takes one value, a range A-B (A <= B; a reversed\n"
+      "range is an error), a comma list whose items may be ranges (kept in the order\n"
+      "given, repeats included), or `all` (lowest value first: off before on,\n"
+      "crystals before gold); `all` is not allowed for --rate and --price. Pendant\n"
+      "names match whatever the case of their letters; --list shows them. A value\n"
+      "may also be given as --option=value. Rows nest in the order of the options\n"
+      "above, --pendant outermost and --price innermost.\n"
+      "\n"
+      "Errors (one line on standard error, nothing on standard output, exit status 2):\n"
+      "an unknown option, a missing value, a value out of range or not a whole\n"
+      "number, an empty value or item, a malformed or reversed range, a name that is\n"
+      "no pendant, any option given twice, --list with a row option, a level that\n"
+      "no chosen pendant has (with one pendant: above its highest level), and a\n"
+      "guild 1 or 2 named on its own while a char level below " + guildLevel +
+      " is named on its own\n"
+      "(the default char level 4 counts as named). Rows that cannot exist are\n"
+      "skipped instead: with several pendants, a level above one pendant's highest\n"
+      "level; a guild 1 or 2 below char level " + guildLevel +
+      " when either of the two comes from\n"
+      "`all` or a range; and gold at level 1 under --currency all.\n"
+      "A name that is no pendant's gets a second line: the names it is part of, or\n"
+      "the nearest names if they are a few letters away.\n"
+      "\n"
+      "Output columns:\n";
+  for (const auto& [label, lines] : Columns()) PutEntry(text, label, lines);
+  return text;
+}
+
+}  // namespace
+
+std::string_view UsageText() {
+  static const std::string text = MakeUsage();
+  return text;
+}
+
+}  // namespace prices

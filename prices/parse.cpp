@@ -1,0 +1,201 @@
+#include "parse.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/catalogue.h"
+#include "model/farm_group.h"
+#include "option_table.h"
+#include "quote.h"
+#include "wording.h"
+
+namespace prices {
+
+namespace {
+
+// What an error line on an unknown option lists as allowed.
+std::string OptionList() {
+  std::string list;
+  for (const auto& def : OptionTable()) {
+    if (!list.empty()) list += ", ";
+    if (!def.alias.empty()) list += std::string(def.alias) + " or ";
+    list += def.name;
+  }
+  return list;
+}
+
+std::string Problem(std::string_view option, std::string_view value, std::string_view what,
+                    std::string_view allowed) {
+  std::string line = "mertsalin-prices: ";
+  line += option;
+  line += ": ";
+  line += Quoted(value);
+  line += ' ';
+  line += what;
+  line += "; allowed: ";
+  line += allowed;
+  return line;
+}
+
+// The option itself is named, not the second value, which may come from a
+// script that set the option again.
+std::string Twice(std::string_view option) {
+  return "mertsalin-prices: " + std::string(option) + " is given twice; allowed: each option once";
+}
+
+// The pendants a selection names, each once.
+std::array<bool, model::kPendantCount> ChosenPendants(const Selection& s) {
+  std::array<bool, model::kPendantCount> chosen{};
+  if (s.all) chosen.fill(true);
+  for (const auto& span : s.spans)
+    for (auto i = span.lo; i <= span.hi; ++i) chosen[static_cast<std::size_t>(i)] = true;
+  return chosen;
+}
+
+// Every level named must exist on at least one chosen pendant; with one pendant
+// that is its own highest level.
+bool CheckLevels(const Options& o, const OptionDef& level, std::string_view raw,
+                 std::string& error) {
+  if (o.level.all) return true;
+  const auto chosen = ChosenPendants(o.pendant);
+  std::int64_t top = 0;
+  std::size_t count = 0, only = 0;
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    if (!chosen[i]) continue;
+    ++count;
+    only = i;
+    top = std::max<std::int64_t>(top, model::PendStats[i].Overlevel);
+  }
+  for (const auto& span : o.level.spans) {
+    if (span.hi <= top) continue;
+    std::string what = "is above the highest level " + Num(top);
+    what += count == 1 ? " of " + std::string(model::PendStats[only].PendName)
+                       : std::string(" of every chosen pendant");
+    error = Problem(level.name, raw, what, FromTo(level.rules.min, top));
+    return false;
+  }
+  return true;
+}
+
+// A guild named on its own cannot meet a character level named on its own that
+// is below the guild farmer group: the window cannot show that seller.
+bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw,
+                std::string& error) {
+  for (const auto& g : o.guild.spans) {
+    if (!g.named || g.lo == 0) continue;
+    for (const auto& c : o.charLevel.spans) {
+      const auto group = model::FarmGroupFor(static_cast<std::int32_t>(c.lo));
+      if (!c.named || model::GuildsOpen(group)) continue;
+      error = Problem(guild.name, raw,
+                      "needs farmer group " + Num(model::kGuildFarmGroup) +
+                          " or more, but char level " + Num(c.lo) + " is in group " + Num(group),
+                      "0 below char level " + Num(model::kGuildFarmGroup) + "; " +
+                          FromTo(guild.rules.min, guild.rules.max) + " from it");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string& error) {
+  const auto& table = OptionTable();
+  Options o;
+  std::vector<bool> seen(table.size());
+  std::vector<std::string_view> raw(table.size());
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    // A short spelling is an option only on its own, never with "=value".
+    if (!arg.starts_with("--") && !FindOption(arg)) {
+      error = "mertsalin-prices: " + Quoted(arg) + " is not an option; allowed: " + OptionList();
+      return std::nullopt;
+    }
+    const std::size_t eq = arg.find('=');
+    const std::string_view typed = arg.substr(0, eq);
+    const bool inlineValue = eq != std::string_view::npos;
+    const OptionDef* def = FindOption(typed);
+    if (!def) {
+      error = "mertsalin-prices: " + Quoted(typed) + " is an unknown option; allowed: " +
+              OptionList();
+      return std::nullopt;
+    }
+    const std::size_t k = IndexOf(*def);
+
+    if (def->kind == OptionKind::Flag) {
+      if (inlineValue) {
+        error = Problem(def->name, arg.substr(eq + 1),
+                        "is a value given to an option that takes none", def->allowed);
+        return std::nullopt;
+      }
+      if (seen[k]) {
+        error = Twice(def->name);
+        return std::nullopt;
+      }
+      seen[k] = true;
+      o.*(def->flag) = true;
+      continue;
+    }
+
+    std::string_view value;
+    if (inlineValue) {
+      value = arg.substr(eq + 1);
+    } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+      value = args[++i];
+    } else {
+      error = "mertsalin-prices: " + std::string(def->name) + ": missing value; allowed: " +
+              def->allowed;
+      return std::nullopt;
+    }
+    if (seen[k]) {
+      error = Twice(def->name);
+      return std::nullopt;
+    }
+    seen[k] = true;
+    raw[k] = value;
+
+    if (def->kind == OptionKind::Choice) {
+      const auto word =
+          std::ranges::find_if(def->words, [&](const auto& w) { return w.first == value; });
+      if (word == def->words.end()) {
+        error = Problem(def->name, value, def->notWord, def->allowed);
+        return std::nullopt;
+      }
+      o.*(def->choice) = word->second;
+      continue;
+    }
+
+    std::string problem, hint;
+    auto selection = ParseSelection(value, def->rules, problem, hint);
+    if (!selection) {
+      error = Problem(def->name, value, problem, def->allowed);
+      if (!hint.empty()) error += "\nmertsalin-prices: " + hint;
+      return std::nullopt;
+    }
+    o.*(def->field) = std::move(*selection);
+  }
+
+  if (o.list) {
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      if (!seen[k] || table[k].kind != OptionKind::Values) continue;
+      error = Problem("--list", table[k].name, "cannot be combined with it",
+                      "--list with --format only");
+      return std::nullopt;
+    }
+  }
+  // The defaults stand for the value when the option was not given.
+  const auto rawOf = [&](const OptionDef& def, std::string_view fallback) {
+    return seen[IndexOf(def)] ? raw[IndexOf(def)] : fallback;
+  };
+  const OptionDef& level = *FindOption("--level");
+  const OptionDef& guild = *FindOption("--guild");
+  if (!CheckLevels(o, level, rawOf(level, "all"), error)) return std::nullopt;
+  if (!CheckGuild(o, guild, rawOf(guild, "0"), error)) return std::nullopt;
+  return o;
+}
+
+}  // namespace prices

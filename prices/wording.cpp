@@ -1,0 +1,20 @@
+#include "wording.h"
+
+namespace prices {
+
+std::string Num(std::int64_t v) { return std::to_string(v); }
+
+std::string FromTo(std::int64_t lo, std::int64_t hi) { return Num(lo) + " to " + Num(hi); }
+
+std::string Listed(const std::vector<std::string_view>& items, std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? last : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
+std::string Either(const std::vector<std::string_view>& items) { return Listed(items, " or "); }
+
+}  // namespace prices
