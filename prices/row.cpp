@@ -1,7 +1,7 @@
 #include "row.h"
 
-#include "model/actions.h"
 #include "model/numbers.h"
+#include "model/remembered.h"
 #include "model/sale.h"
 #include "model/state.h"
 #include "out_buffer.h"
@@ -10,17 +10,17 @@ namespace prices {
 
 PriceRow EvaluateRow(const RowInputs& in) {
   model::CalcState s;
-  model::SetCharLevel(s, in.charLevel);
-  if (in.rate) model::SetCrystRate(s, *in.rate);
-  // The guild and the bag are chosen by clicking through their three kinds; a
-  // guild that the seller's farmer group cannot join stays none.
-  for (int click = 0; click < 3 && s.GuildKind != in.guild; ++click) model::AdvanceGuild(s);
-  for (int click = 0; click < 3 && s.BagKind != in.bag; ++click) model::AdvanceBag(s);
-  model::SetZeroTaxLaw(s, in.law);
-  model::ChoosePendant(s, in.pendant);
-  model::SetPendLevel(s, in.level);
-  model::SetReSellCount(s, in.resales);
-  model::ChooseCurrency(s, in.currency);
+  // The inputs lie in their ranges, so every value is taken but a guild that
+  // the seller's farmer group cannot join, which stays none as in the window.
+  model::Recall(s, {.CharLevel = in.charLevel,
+                    .CrystRate = in.rate,
+                    .GuildKind = in.guild,
+                    .BagKind = in.bag,
+                    .ZeroTaxLaw = in.law ? 1 : 0,
+                    .PendIndex = in.pendant,
+                    .PendLevel = in.level,
+                    .ReSellCount = in.resales,
+                    .SaleCurrency = in.currency});
   if (in.price) {
     // The button reads text, so the price goes to it as the text one would type.
     char room[24];

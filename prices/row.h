@@ -3,12 +3,12 @@
 // One row of mertsalin-prices: what the window would show for one choice of
 // pendant, level, resales and seller's conditions.
 //
-// EvaluateRow plays the choices as a player would make them in the window, each
-// through its model action (model/actions.h): a new start answered with the
-// character level, then the typed rate, guild, bag and law, then pendant,
-// level, resales and currency, and last the typed price on the calculate
-// button. The window's handlers call the same actions, so the two cannot
-// disagree on the order of events.
+// EvaluateRow sets the choices up as the window recalls a kept seller
+// (model::Recall), each through the model action a player would use: the
+// character level first, then guild, bag and law, pendant, level, resales,
+// the typed rate and the currency; last comes the typed price on the calculate
+// button. The window's start-up and handlers go through the same functions, so
+// the two cannot disagree on the order of events.
 //
 // The inputs are taken as valid (see the ranges below); the argument parser is
 // what keeps the program inside them.
