@@ -62,7 +62,7 @@ std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t
   if (!RowFor(P, top, Lvl, S, singleTier, row)) return std::nullopt;
 
   BandBases bases{RoundUpHalf(static_cast<Extended>(V) * kQuarter + row.a), 0};
-  if (Lvl > 1) {
+  if (HasGoldPrice(Lvl)) {
     const Extended quarter = static_cast<Extended>(V - P) * kQuarter;
     bases.g = RoundUpHalf(static_cast<Extended>(R) * quarter + row.b + row.d);
   }
@@ -91,7 +91,7 @@ void MinBands(CalcState& s, std::int64_t V, Extended F, std::int64_t R, std::uin
   const auto bases = LowerBandBases(V, R, Lvl, BPrice, OPrice, MaxLvl, OverLvl, s.FarmGroup);
   if (!bases) return;  // no price class: the bounds stay as they were
   s.MinCrys = RoundUpHalf(static_cast<Extended>(bases->c) * F);
-  if (Lvl <= 1) return;
+  if (!HasGoldPrice(Lvl)) return;
   // The gold base holds a fixed amount of gold besides the value at the rate,
   // so at a typed rate of a few gold per crystal it outgrows the whole value in
   // gold. A lower end above the upper end would settle every sale above the

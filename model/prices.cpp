@@ -52,7 +52,7 @@ void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
   const Extended F = ResaleFactor(s.ReSellCount);
   std::int64_t V;
 
-  if (Lvl == 1) {
+  if (!HasGoldPrice(Lvl)) {
     s.MinGold = -1;
     s.MaxGold = -1;
     V = BPrice;

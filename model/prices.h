@@ -28,6 +28,10 @@ struct PendantValue {
 PendantValue PendValue(std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice,
                        std::uint8_t MaxLvl, std::uint8_t OverLvl);
 
+// Level 1 has no gold price: its gold band holds -1 and its sale is in
+// crystals. For levels from 1 on.
+inline bool HasGoldPrice(std::int32_t level) { return level > 1; }
+
 // The rounded bases of the lower bounds, before the resale factor: c in crystals
 // and, above level 1, g in gold (0 at level 1). Nothing for a price figure that is
 // not one of the price classes 3, 5, 10, 15, 20, 25 and 50.

@@ -7,6 +7,7 @@
 #include "model/catalogue.h"
 #include "model/entry.h"
 #include "model/farm_group.h"
+#include "model/prices.h"
 
 namespace prices {
 
@@ -79,9 +80,9 @@ void ForEachRow(const Options& o, const std::function<void(const PriceRow&)>& em
                 EachValue(laws, [&](std::int64_t law) {
                   in.law = law != 0;
                   EachValue(currencies, [&](std::int64_t cur, bool named) {
-                    // Level 1 has no gold price: gold there sells in crystals,
-                    // which `all` has already covered.
-                    if (cur == 1 && !named && in.level == 1) return;
+                    // Without a gold price gold sells in crystals, which
+                    // `all` has already covered.
+                    if (cur == 1 && !named && !model::HasGoldPrice(in.level)) return;
                     in.currency = static_cast<std::uint8_t>(cur);
                     EachOptional(prices, [&](std::optional<std::int64_t> price) {
                       in.price = price;

@@ -255,4 +255,18 @@ TEST(Catalogue, RowsKeepTheirInvariants) {
   EXPECT_EQ(PendStats[38].PendName, "Чертирожка");
 }
 
+// The level rule that the price tables program skips gold rows by is the one
+// the bands are worked out by: a gold band exactly where it says so.
+TEST(HasGoldPrice, SaysWhereTheGoldBandIsWorkedOut) {
+  for (int row = 0; row < model::kPendantCount; ++row) {
+    for (int level = 1; level <= PendStats[row].Overlevel; ++level) {
+      const auto s = PriceRow(row, level, 10, 785);
+      EXPECT_EQ(model::HasGoldPrice(level), s.MinGold != -1) << row << " " << level;
+      EXPECT_EQ(model::HasGoldPrice(level), s.MaxGold != -1) << row << " " << level;
+    }
+  }
+  EXPECT_FALSE(model::HasGoldPrice(1));
+  EXPECT_TRUE(model::HasGoldPrice(2));
+}
+
 }  // namespace
