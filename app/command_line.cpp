@@ -7,7 +7,7 @@
 #include <limits>
 #include <string_view>
 
-#include "quote.h"
+#include "utf8/quote.h"
 
 #ifndef MERTSALIN_VERSION
 #error "MERTSALIN_VERSION must come from the build"
@@ -100,12 +100,12 @@ std::string HelpText() {
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // A typed argument between quotes, made safe to print on one line.
-std::string Quote(const QString& text) { return prices::Quoted(Utf8(text)); }
+std::string Quote(const QString& text) { return utf8::Quoted(Utf8(text)); }
 
 // Qt's words on the arguments ("Missing value after '-platform'."), on one
 // line whatever was typed.
 std::string OneLine(const QString& text) {
-  std::string quoted = prices::Quoted(Utf8(text), std::numeric_limits<std::size_t>::max());
+  std::string quoted = utf8::Quoted(Utf8(text), std::numeric_limits<std::size_t>::max());
   return quoted.substr(1, quoted.size() - 2);
 }
 

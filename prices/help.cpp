@@ -6,7 +6,7 @@
 
 #include "model/farm_group.h"
 #include "option_table.h"
-#include "quote.h"
+#include "utf8/quote.h"
 #include "wording.h"
 
 namespace prices {
@@ -19,7 +19,7 @@ namespace {
 void PutEntry(std::string& text, std::string_view label, const std::vector<std::string>& lines) {
   constexpr std::size_t kColumn = 22;
   const std::string indented = "  " + std::string(label);
-  const std::size_t width = CodePoints(indented).size();
+  const std::size_t width = utf8::CodePoints(indented).size();
   text += indented;
   if (width + 2 <= kColumn) text.append(kColumn - width, ' ');
   else text += "\n" + std::string(kColumn, ' ');

@@ -10,7 +10,7 @@
 #include "model/entry.h"
 #include "model/farm_group.h"
 #include "pendant_name.h"
-#include "quote.h"
+#include "utf8/quote.h"
 #include "wording.h"
 
 namespace prices {
@@ -55,7 +55,8 @@ std::vector<std::string_view> Names(const std::vector<std::int64_t>& pendants) {
 // part of or the nearest it may be a slip for.
 std::string NameHint(std::string_view typed) {
   auto meant = PendantsBegunBy(typed);
-  if (meant.size() > 1) return Quoted(typed) + " is part of several names: " + Listed(Names(meant));
+  if (meant.size() > 1)
+    return utf8::Quoted(typed) + " is part of several names: " + Listed(Names(meant));
   if (meant.empty()) meant = NearestPendants(typed);
   if (meant.empty()) return {};
   return "did you mean " + Either(Names(meant)) + "?";

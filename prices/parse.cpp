@@ -9,7 +9,7 @@
 #include "model/catalogue.h"
 #include "model/farm_group.h"
 #include "option_table.h"
-#include "quote.h"
+#include "utf8/quote.h"
 #include "wording.h"
 
 namespace prices {
@@ -32,7 +32,7 @@ std::string Problem(std::string_view option, std::string_view value, std::string
   std::string line = "mertsalin-prices: ";
   line += option;
   line += ": ";
-  line += Quoted(value);
+  line += utf8::Quoted(value);
   line += ' ';
   line += what;
   line += "; allowed: ";
@@ -112,7 +112,8 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     const std::string_view arg = args[i];
     // A short spelling is an option only on its own, never with "=value".
     if (!arg.starts_with("--") && !FindOption(arg)) {
-      error = "mertsalin-prices: " + Quoted(arg) + " is not an option; allowed: " + OptionList();
+      error = "mertsalin-prices: " + utf8::Quoted(arg) + " is not an option; allowed: " +
+              OptionList();
       return std::nullopt;
     }
     const std::size_t eq = arg.find('=');
@@ -120,7 +121,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     const bool inlineValue = eq != std::string_view::npos;
     const OptionDef* def = FindOption(typed);
     if (!def) {
-      error = "mertsalin-prices: " + Quoted(typed) + " is an unknown option; allowed: " +
+      error = "mertsalin-prices: " + utf8::Quoted(typed) + " is an unknown option; allowed: " +
               OptionList();
       return std::nullopt;
     }

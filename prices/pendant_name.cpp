@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/catalogue.h"
-#include "quote.h"
+#include "utf8/quote.h"
 
 namespace prices {
 
@@ -61,10 +61,10 @@ std::size_t EditDistance(std::u32string_view a, std::u32string_view b) {
 
 std::vector<std::int64_t> PendantsBegunBy(std::string_view text) {
   std::vector<std::int64_t> found;
-  const std::u32string part = CodePoints(FoldCase(text));
+  const std::u32string part = utf8::CodePoints(FoldCase(text));
   if (part.empty()) return found;
   for (std::size_t i = 0; i < model::PendStats.size(); ++i) {
-    const std::u32string name = CodePoints(FoldCase(model::PendStats[i].PendName));
+    const std::u32string name = utf8::CodePoints(FoldCase(model::PendStats[i].PendName));
     // Words begin at the start of the name and after each space.
     for (std::size_t word = 0;; ++word) {
       if (name.compare(word, part.size(), part) == 0) {
@@ -79,11 +79,11 @@ std::vector<std::int64_t> PendantsBegunBy(std::string_view text) {
 }
 
 std::vector<std::int64_t> NearestPendants(std::string_view text) {
-  const std::u32string typed = CodePoints(FoldCase(text));
+  const std::u32string typed = utf8::CodePoints(FoldCase(text));
   std::size_t nearest = std::max<std::size_t>(1, typed.size() / 3);
   std::vector<std::int64_t> found;
   for (std::size_t i = 0; i < model::PendStats.size(); ++i) {
-    const std::u32string name = CodePoints(FoldCase(model::PendStats[i].PendName));
+    const std::u32string name = utf8::CodePoints(FoldCase(model::PendStats[i].PendName));
     // The lengths alone put a name out of reach; this also spares the table of
     // a long argument against every name.
     const std::size_t apart = typed.size() > name.size() ? typed.size() - name.size()

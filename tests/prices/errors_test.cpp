@@ -6,7 +6,7 @@
 
 #include "model/catalogue.h"
 #include "pendant_name.h"
-#include "quote.h"
+#include "utf8/quote.h"
 #include "run_prices.h"
 #include "safe_line.h"
 
@@ -192,7 +192,7 @@ std::vector<std::string> NamesOnTheSecondLine(const std::string& line) {
   return names;
 }
 
-std::u32string Letters(std::string_view text) { return prices::CodePoints(text); }
+std::u32string Letters(std::string_view text) { return utf8::CodePoints(text); }
 
 std::string Utf8(const std::u32string& letters) {
   std::string text;

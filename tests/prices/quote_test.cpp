@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "quote.h"
+#include "utf8/quote.h"
 #include "run_prices.h"
 #include "safe_line.h"
 
@@ -21,7 +21,7 @@ struct Echo {
 class Quoted : public testing::TestWithParam<Echo> {};
 
 TEST_P(Quoted, EscapesWhatCouldRestyleOrBreakTheLine) {
-  EXPECT_EQ(prices::Quoted(GetParam().typed), "'" + GetParam().shown + "'");
+  EXPECT_EQ(utf8::Quoted(GetParam().typed), "'" + GetParam().shown + "'");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +67,7 @@ TEST(Quoted, LongInvalidTextIsCutAfterEightyBytes) {
   const std::string junk(100, '\x80');
   std::string shown;
   for (int i = 0; i < 80; ++i) shown += "\\x80";
-  EXPECT_EQ(prices::Quoted(junk), "'" + shown + "...'");
+  EXPECT_EQ(utf8::Quoted(junk), "'" + shown + "...'");
 }
 
 class ErrorLine : public testing::TestWithParam<Echo> {};

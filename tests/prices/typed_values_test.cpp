@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pendant_name.h"
-#include "quote.h"
+#include "utf8/quote.h"
 #include "run_prices.h"
 
 namespace {
@@ -110,7 +110,7 @@ struct Distance {
 class EditDistance : public testing::TestWithParam<Distance> {};
 
 TEST_P(EditDistance, CountsLettersNotBytesEitherWayRound) {
-  const auto a = prices::CodePoints(GetParam().a), b = prices::CodePoints(GetParam().b);
+  const auto a = utf8::CodePoints(GetParam().a), b = utf8::CodePoints(GetParam().b);
   EXPECT_EQ(prices::EditDistance(a, b), GetParam().letters);
   EXPECT_EQ(prices::EditDistance(b, a), GetParam().letters);
 }

@@ -1,8 +1,8 @@
-#include "quote.h"
+#include "utf8/quote.h"
 
 #include <cstdint>
 
-namespace prices {
+namespace utf8 {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::u32string CodePoints(std::string_view text) {
   return codes;
 }
 
-}  // namespace prices
+}  // namespace utf8

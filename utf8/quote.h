@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace prices {
+namespace utf8 {
 
 // A value echoed in an error line, between single quotes, so that whatever a
 // script passed cannot break the line or restyle the terminal: C0 and C1
@@ -19,4 +19,4 @@ std::string Quoted(std::string_view value, std::size_t longest = 80);
 // U+10FFFF, so that it never equals a letter nor is taken as part of one.
 std::u32string CodePoints(std::string_view text);
 
-}  // namespace prices
+}  // namespace utf8
