@@ -24,10 +24,16 @@
 
 namespace {
 
-void BM_Refresh(benchmark::State& state) {
+// The state of the evaluation case that the benchmark's argument picks, whose
+// label the benchmark then carries.
+model::CalcState CaseState(benchmark::State& state) {
   const auto& c = bench::kEvaluationCases[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(std::string(c.label));
-  model::CalcState s = bench::StateFor(c);
+  return bench::StateFor(c);
+}
+
+void BM_Refresh(benchmark::State& state) {
+  model::CalcState s = CaseState(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(s);
     bench::Evaluate(s);
@@ -38,9 +44,7 @@ BENCHMARK(BM_Refresh)->DenseRange(0, bench::kEvaluationCases.size() - 1);
 
 // A refresh followed by the calculate button with a typed price.
 void BM_RefreshAndTypedPrice(benchmark::State& state) {
-  const auto& c = bench::kEvaluationCases[static_cast<std::size_t>(state.range(0))];
-  state.SetLabel(std::string(c.label));
-  model::CalcState s = bench::StateFor(c);
+  model::CalcState s = CaseState(state);
   for (auto _ : state) {
     benchmark::DoNotOptimize(s);
     bench::Evaluate(s);
@@ -73,12 +77,15 @@ void BM_WholeCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeCatalogue)->Unit(benchmark::kMillisecond);
 
+// `mertsalin-prices --resales all`: the whole catalogue with every number of
+// resales left.
+const std::vector<std::string_view> kCatalogueArgs{"--resales", "all"};
+
 // The same rows as the program makes them (each from a fresh state, through
 // the character level), without any output.
 void BM_CatalogueRows(benchmark::State& state) {
   std::string error;
-  const std::vector<std::string_view> args{"--resales", "all"};
-  const auto options = prices::ParseArguments(args, error);
+  const auto options = prices::ParseArguments(kCatalogueArgs, error);
   std::int64_t rows = 0;
   for (auto _ : state) {
     prices::ForEachRow(*options, [&](const prices::PriceRow& row) {
@@ -92,12 +99,11 @@ BENCHMARK(BM_CatalogueRows)->Unit(benchmark::kMillisecond);
 
 // `mertsalin-prices --resales all` into memory: parsing, the rows and CSV.
 void BM_CatalogueCsv(benchmark::State& state) {
-  const std::vector<std::string_view> args{"--resales", "all"};
   std::size_t bytes = 0;
   for (auto _ : state) {
     prices::OutBuffer out;
     std::string error;
-    prices::RunPrices(args, out, error);
+    prices::RunPrices(kCatalogueArgs, out, error);
     bytes = out.Text().size();
     benchmark::DoNotOptimize(out.Text().data());
   }
