@@ -60,7 +60,7 @@ void BM_WholeCatalogue(benchmark::State& state) {
   std::int64_t evaluations = 0;
   for (auto _ : state) {
     model::CalcState s;
-    for (std::int32_t p = 0; p < model::kPendantCount; ++p) {
+    for (std::int32_t p = 0; p < model::PendantCount(); ++p) {
       model::ChoosePendant(s, p);
       for (std::int32_t level = 1; level <= model::PendStats[static_cast<std::size_t>(p)].Overlevel;
            ++level) {

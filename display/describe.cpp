@@ -5,6 +5,7 @@
 #include "model/farm_group.h"
 #include "model/numbers.h"
 #include "model/prices.h"
+#include "model/rules.h"
 #include "model/sale.h"
 #include "model/state.h"
 #include "model/tax.h"
@@ -80,7 +81,7 @@ std::string Currency(std::string_view name, bool chosen) {
 std::optional<std::string> TaxCaption(const model::CalcState& s) {
   const auto cell = model::TaxCellOf(s);
   if (!cell) return std::nullopt;  // no such caption in the game: the label keeps its text
-  return std::string(texts::kTaxCaptions[cell->Law][cell->Guild][cell->Bag]);
+  return model::GameRules().Tax[cell->Law][cell->Guild][cell->Bag].Caption;
 }
 
 std::string Text(std::string_view text) { return std::string(text); }

@@ -37,17 +37,6 @@ inline constexpr Text kHintSuffix = " кри/зел";
 inline constexpr Text kLevelOpen = " (ур.";
 inline constexpr Text kResalesOpen = ")  ПП: ";
 
-// The tax label by law (0 not in force, 1 in force), guild and bag: the game's
-// captions follow no rule of spacing, each cell has its own.
-inline constexpr Text kTaxCaptions[2][3][3] = {
-    {{"Налог    10 %", "Налог    15 %", "Налог    20 %"},
-     {"Налог    10 %", "Налог    15 %", "Налог    20 %"},
-     {"Налог    5  %", "Налог   7.5 %", "Налог    10 %"}},
-    {{"Налог    10 %", "Налог    15 %", "Налог    20 %"},
-     {"Налог    15  %", "Налог   22.5 %", "Налог    30  %"},
-     {"Налог    0   %", "Налог    0   %", "Налог    0   %"}},
-};
-
 inline constexpr Text kFarmGroupPrefix = "ФГ: ";
 inline constexpr Text kFarmGroupDash = " - ";
 

@@ -16,7 +16,7 @@ const TPendStats& Row(const CalcState& s) { return PendStats[static_cast<std::si
 }  // namespace
 
 bool ChoosePendant(CalcState& s, std::int32_t index) {
-  if (index < 0 || index >= kPendantCount) return false;
+  if (index < 0 || index >= PendantCount()) return false;
   const TPendStats& row = PendStats[static_cast<std::size_t>(index)];
   if (s.PendLevel >= row.Overlevel) s.PendLevel = row.Overlevel;
   s.PendIndex = index;

@@ -93,14 +93,12 @@ inline const bool kExtendedPrecisionAtStart = (UseExtendedPrecision(), true);
 // through representation error, rounds upward: 1e-9.
 inline constexpr Extended kRoundNudge = ExtendedFromBits(0x3FE1, 0x89705F4136B4A597);
 
-// Share of the full value that each used resale takes off: 0.06.
-inline constexpr Extended kResaleStep = ExtendedFromBits(0x3FFA, 0xF5C28F5C28F5C28F);
 
 // A quarter of a value: 0.25 (exact).
 inline constexpr Extended kQuarter = ExtendedFromBits(0x3FFD, 0x8000000000000000);
 
 #if !MERTSALIN_SOFT_EXTENDED
-static_assert(kRoundNudge == 1e-9L && kResaleStep == 0.06L && kQuarter == 0.25L,
+static_assert(kRoundNudge == 1e-9L && kQuarter == 0.25L,
               "the constants' bits are those of the x87 literals");
 #endif
 

@@ -1,12 +1,14 @@
 #include "farm_group.h"
 
 #include "extended.h"
+#include "rules.h"
 #include "state.h"
 
 namespace model {
 
 std::int32_t ZK(std::int32_t FGroup) {
-  std::int32_t r = 480;
+  const auto& ZKTable = GameRules().ZKTable;
+  std::int32_t r = ZKTable[0];
   if (FGroup == 1) r = ZKTable[0];
   if (FGroup == 4) r = ZKTable[1];
   if (FGroup == 7) r = ZKTable[2];
@@ -15,8 +17,9 @@ std::int32_t ZK(std::int32_t FGroup) {
 }
 
 double CrystPrice(std::int32_t FGr, double CrZe) {
-  const std::int32_t g = FGr >= 30 ? FGr : 30;
-  const Extended q = static_cast<Extended>(ZK(g)) / 22;
+  const Rules& rules = GameRules();
+  const std::int32_t g = FGr >= rules.LowestPricedGroup ? FGr : rules.LowestPricedGroup;
+  const Extended q = static_cast<Extended>(ZK(g)) / rules.ZKDivisor;
   const Extended p = q * CrZe;
   return static_cast<double>(p);
 }
@@ -36,7 +39,11 @@ std::int32_t FarmGroupTop(std::int32_t FarmGroup) {
 void ApplyCharLevel(CalcState& s, std::int32_t L) {
   s.CharLevel = L;
   s.FarmGroup = FarmGroupFor(L);
-  s.CrystRate = CrystPrice(s.FarmGroup, kCrystRateFactor);
+  s.CrystRate = CrystPrice(s.FarmGroup, CrystRateFactor());
 }
+
+double CrystRateFactor() { return GameRules().CrystRateFactor; }
+
+std::int32_t GuildFarmGroup() { return GameRules().GuildFarmGroup; }
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "numbers.h"
+#include "rules.h"
 #include "sale.h"
 #include "state.h"
 
@@ -43,7 +44,7 @@ PendantValue PendValue(std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPr
 }
 
 Extended ResaleFactor(std::int32_t ReSellCount) {
-  return 1 - static_cast<Extended>(10 - ReSellCount) * kResaleStep;
+  return 1 - static_cast<Extended>(10 - ReSellCount) * Exactly(GameRules().ResaleStep);
 }
 
 void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
@@ -58,7 +59,7 @@ void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
     V = BPrice;
     s.MaxCrys = Ceil64(F * BPrice);
     const std::int64_t G = BPrice * R;
-    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * kQuarter));
+    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * Exactly(GameRules().ShopShare)));
     s.NextUpPrice = MaxLvl > 1 ? BPrice : -1;
   } else {
     const PendantValue value = PendValue(Lvl, BPrice, OPrice, MaxLvl, OverLvl);
@@ -67,7 +68,7 @@ void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
     const std::int64_t G = V * R;
     s.MaxCrys = RoundUpHalf(F * static_cast<Extended>(V));
     s.MaxGold = RoundUpHalf(F * static_cast<Extended>(G));
-    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * kQuarter));
+    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * Exactly(GameRules().ShopShare)));
   }
 
   if (OverLvl == 1 || MaxLvl == 1) {

@@ -16,7 +16,8 @@ struct CalcState;
 void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
                 std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl);
 
-// 1 - (10 - ReSellCount) · 0.06: each used resale takes 6 % of the full value.
+// 1 - (10 - ReSellCount) · the rules' resale step (0.06): each used resale
+// takes that share of the full value.
 Extended ResaleFactor(std::int32_t ReSellCount);
 
 // The pendant's value in crystals at level Lvl (its level-1 price plus every

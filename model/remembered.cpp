@@ -22,7 +22,7 @@ Remembered Remember(const CalcState& s) {
       .SaleCurrency = s.SaleCurrency,
   };
   // A rate other than the group's was typed; typed rates are whole numbers.
-  if (s.CrystRate != CrystPrice(s.FarmGroup, kCrystRateFactor))
+  if (s.CrystRate != CrystPrice(s.FarmGroup, CrystRateFactor()))
     r.CrystRate = static_cast<std::int64_t>(s.CrystRate);
   return r;
 }
@@ -56,7 +56,7 @@ bool Recall(CalcState& s, const Remembered& r) {
   take(r.ZeroTaxLaw, 0, 1, [&](std::int32_t v) { s.ZeroTaxLaw = v == 1; });
   RefreshTaxes(s);
 
-  take(r.PendIndex, 0, kPendantCount - 1, [&](std::int32_t v) { ChoosePendant(s, v); });
+  take(r.PendIndex, 0, PendantCount() - 1, [&](std::int32_t v) { ChoosePendant(s, v); });
   const std::int32_t top = PendStats[static_cast<std::size_t>(s.PendIndex)].Overlevel;
   take(r.PendLevel, 1, top, [&](std::int32_t v) { SetPendLevel(s, v); });
   take(r.ReSellCount, 0, kMaxReSellCount, [&](std::int32_t v) { SetReSellCount(s, v); });

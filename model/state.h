@@ -26,7 +26,7 @@ struct CalcState {
   // Derived rates. The crystal rate starts as that of the default farmer group,
   // so a start whose level answer is rejected still prices at the group it shows.
   double TaxPercent = 10.0;
-  double CrystRate = CrystPrice(4, kCrystRateFactor);
+  double CrystRate = CrystPrice(4, CrystRateFactor());
 
   // The price band and the shop and upgrade prices; -1 in the gold band means
   // that there is no gold price.

@@ -29,7 +29,7 @@ int RunPrices(std::span<const std::string_view> args, OutBuffer& out, std::strin
   if (options->list) {
     WriteRecords(options->format, kPendantKeys,
                  [](RecordSink& sink) {
-                   for (int i = 0; i < model::kPendantCount; ++i) PutPendant(i, sink);
+                   for (int i = 0; i < model::PendantCount(); ++i) PutPendant(i, sink);
                  },
                  out);
     return 0;

@@ -59,7 +59,7 @@ const std::vector<std::pair<std::string_view, std::vector<std::string>>>& Column
 }
 
 std::string MakeUsage() {
-  const std::string guildLevel = Num(model::kGuildFarmGroup);
+  const std::string guildLevel = Num(model::GuildFarmGroup());
   std::string text =
       "Usage: mertsalin-prices [OPTION]...\n"
       "Prints the market's price band, shop price, upgrade price, sales tax and a\n"

@@ -17,7 +17,7 @@ namespace prices {
 
 namespace {
 
-constexpr std::int64_t HighestLevel() {
+std::int64_t HighestLevel() {
   std::int64_t top = 1;
   for (const auto& p : model::PendStats) top = std::max<std::int64_t>(top, p.Overlevel);
   return top;
@@ -95,7 +95,6 @@ OptionDef Values(std::string_view name, std::string operand, Selection Options::
 
 constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kLastPendant = model::kPendantCount - 1;
 
 constexpr std::string_view kNoPendant = "is no pendant's index or name (--list shows the names)";
 constexpr std::string_view kNotZeroOrOne = "is neither an allowed word nor 0 or 1";
@@ -135,12 +134,12 @@ const std::vector<OptionDef>& OptionTable() {
   using namespace model;
   static const std::vector<OptionDef> table{
       Flag("--list", &Options::list,
-           "the " + Num(kPendantCount) + " pendants: index, name and the four price figures"),
+           "the " + Num(PendantCount()) + " pendants: index, name and the four price figures"),
       Values("--pendant", "P", &Options::pendant,
-             {.min = 0, .max = kLastPendant, .allowAll = true, .allowRanges = true,
+             {.min = 0, .max = (model::PendantCount() - 1), .allowAll = true, .allowRanges = true,
               .word = PendantByName, .notWord = kNoPendant, .hint = NameHint},
-             "an index " + FromTo(0, kLastPendant) + " or a pendant's name in any case",
-             {"an index " + FromTo(0, kLastPendant) + " or a name in any case (default all)"}),
+             "an index " + FromTo(0, (model::PendantCount() - 1)) + " or a pendant's name in any case",
+             {"an index " + FromTo(0, (model::PendantCount() - 1)) + " or a name in any case (default all)"}),
       Values("--level", "L", &Options::level, {1, HighestLevel(), true, true},
              "1 to the pendant's highest level (at most " + Num(HighestLevel()) + ")",
              {"1 to the pendant's highest level (default all)"}),
@@ -161,7 +160,7 @@ const std::vector<OptionDef>& OptionTable() {
               "group's rate (default: the group's rate); digit",
               "groups may be spaced, as in \"4 647 758\""}),
       Values("--guild", "G", &Options::guild, {0, 2, true, true},
-             "0 to 2 (1 and 2 from char level " + Num(kGuildFarmGroup) + ")",
+             "0 to 2 (1 and 2 from char level " + Num(GuildFarmGroup()) + ")",
              {"0 none, 1 another guild, 2 the tax-exempt guild (default 0)"}),
       Values("--bag", "B", &Options::bag, {0, 2, true, true}, "0 to 2",
              {"0 twelve places, 1 eight, 2 four (default 0)"}),

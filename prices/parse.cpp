@@ -47,9 +47,8 @@ std::string Twice(std::string_view option) {
 }
 
 // The pendants a selection names, each once.
-std::array<bool, model::kPendantCount> ChosenPendants(const Selection& s) {
-  std::array<bool, model::kPendantCount> chosen{};
-  if (s.all) chosen.fill(true);
+std::vector<bool> ChosenPendants(const Selection& s) {
+  std::vector<bool> chosen(static_cast<std::size_t>(model::PendantCount()), s.all);
   for (const auto& span : s.spans)
     for (auto i = span.lo; i <= span.hi; ++i) chosen[static_cast<std::size_t>(i)] = true;
   return chosen;
@@ -90,9 +89,9 @@ bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw,
       const auto group = model::FarmGroupFor(static_cast<std::int32_t>(c.lo));
       if (!c.named || model::GuildsOpen(group)) continue;
       error = Problem(guild.name, raw,
-                      "needs farmer group " + Num(model::kGuildFarmGroup) +
+                      "needs farmer group " + Num(model::GuildFarmGroup()) +
                           " or more, but char level " + Num(c.lo) + " is in group " + Num(group),
-                      "0 below char level " + Num(model::kGuildFarmGroup) + "; " +
+                      "0 below char level " + Num(model::GuildFarmGroup()) + "; " +
                           FromTo(guild.rules.min, guild.rules.max) + " from it");
       return false;
     }

@@ -48,7 +48,7 @@ void EachOptional(const std::vector<Span>& spans, F&& f) {
 }  // namespace
 
 void ForEachRow(const Options& o, const std::function<void(const PriceRow&)>& emit) {
-  const auto pendants = Resolve(o.pendant, 0, model::kPendantCount - 1);
+  const auto pendants = Resolve(o.pendant, 0, model::PendantCount() - 1);
   const auto resales = Resolve(o.resales, 0, model::kMaxReSellCount);
   const auto charLevels = Resolve(o.charLevel, model::kMinCharLevel, model::kMaxCharLevel);
   const auto rates = o.rate.spans;

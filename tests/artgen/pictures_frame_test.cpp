@@ -54,7 +54,7 @@ class PicturesFrameTest : public QObject {
 void PicturesFrameTest::pendantLiesInsideItsFrame_data() {
   QTest::addColumn<int>("pendant");
   QTest::addColumn<qreal>("scale");
-  for (int id = 0; id < model::kPendantCount; ++id)
+  for (int id = 0; id < model::kPicturedPendants; ++id)
     for (qreal scale : {1.0, 2.0})
       QTest::addRow("pendant %d at %gx keeps off the edge", id, scale) << id << scale;
 }

@@ -6,6 +6,7 @@
 
 #include "model/extended.h"
 #include "model/farm_group.h"
+#include "model/rules.h"
 
 namespace extdiff {
 
@@ -186,7 +187,7 @@ std::vector<Case> ChosenCases() {
     add("int64_in_" + std::string(v < 0 ? "minus_" : "") + std::to_string(v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v)),
         Op::FromInt64, RawInt(v));
   const std::array<std::pair<const char*, std::uint64_t>, 11> doubles{{
-      {"point_nine", std::bit_cast<std::uint64_t>(model::kCrystRateFactor)},
+      {"point_nine", std::bit_cast<std::uint64_t>(model::BuiltInRules().CrystRateFactor)},
       {"minus_zero", std::uint64_t{1} << 63},
       {"smallest_denormal", 1},
       {"largest_denormal", (std::uint64_t{1} << 52) - 1},
@@ -265,12 +266,12 @@ std::vector<Case> ChosenCases() {
       add(tag + "_times_" + std::to_string(v), Op::Mul, Of(f), Int(v));
     add(tag + "_ceil_of_25", Op::Ceil, Of(f * SoftExtended(25)));
   }
-  for (const std::int32_t zk : model::ZKTable) {
+  for (const std::int32_t zk : model::BuiltInRules().ZKTable) {
     const std::string tag = "rate_" + std::to_string(zk);
     add(tag + "_over_22", Op::Div, Int(zk), Int(22));
     const SoftExtended q = SoftExtended(zk) / 22;
-    add(tag + "_times_0_9", Op::Mul, Of(q), Dbl(model::kCrystRateFactor));
-    add(tag + "_as_double", Op::ToDouble, Of(q * model::kCrystRateFactor));
+    add(tag + "_times_0_9", Op::Mul, Of(q), Dbl(model::BuiltInRules().CrystRateFactor));
+    add(tag + "_as_double", Op::ToDouble, Of(q * model::BuiltInRules().CrystRateFactor));
   }
   const Bits nudge{0x3FE1, 0x89705F4136B4A597};
   for (const std::int64_t v : {245312, 981249, 1250})

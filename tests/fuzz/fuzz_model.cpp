@@ -55,7 +55,7 @@ void Act(model::CalcState& s, std::uint8_t action, std::int64_t answer) {
   const auto small = static_cast<std::int32_t>(answer);  // a 32-bit dialog answer
   switch (action % 11) {
     case 0: model::ChoosePendant(s, small); break;  // most answers name no pendant
-    case 1: model::ChoosePendant(s, static_cast<std::int32_t>(static_cast<std::uint64_t>(answer) % model::kPendantCount)); break;
+    case 1: model::ChoosePendant(s, static_cast<std::int32_t>(static_cast<std::uint64_t>(answer) % model::PendantCount())); break;
     case 2: model::SetPendLevel(s, small); break;
     case 3: model::SetMaxLevel(s); break;
     case 4: model::SetReSellCount(s, small); break;

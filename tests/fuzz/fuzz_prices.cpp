@@ -81,7 +81,7 @@ std::uint64_t ExpectedRows(const prices::Options& o) {
   const std::uint64_t perLevel = Mul(Mul(Mul(resales, sellers), Mul(bags, laws)), prices);
 
   std::uint64_t rows = 0;
-  for (std::int32_t p = 0; p < model::kPendantCount; ++p) {
+  for (std::int32_t p = 0; p < model::PendantCount(); ++p) {
     const std::uint64_t times = CountIn(o.pendant, p, p);
     if (times == 0) continue;
     const std::int64_t top = model::PendStats[static_cast<std::size_t>(p)].Overlevel;
@@ -286,7 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text.starts_with("mertsalin-prices ") && Lines(text).size() == 1);
   } else if (options->list) {
     FUZZ_CHECK(CheckRecords(options->format, text, prices::kPendantKeys) ==
-               static_cast<std::size_t>(model::kPendantCount));
+               static_cast<std::size_t>(model::PendantCount()));
   } else {
     FUZZ_CHECK(CheckRecords(options->format, text, prices::kPriceKeys) == expected);
   }

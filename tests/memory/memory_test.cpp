@@ -245,8 +245,8 @@ void MemoryTest::startUpAnswerReplacesAKeptTypedRate_data() {
   QTest::addColumn<double>("rate");
   QTest::addColumn<QString>("shown");
   // Level 15 is farmer group 15: its rate, as the same answer gives later in the run.
-  QTest::newRow("a level: its farmer group's rate") << "15" << model::CrystPrice(15, model::kCrystRateFactor) << " = 785";
-  QTest::newRow("the kept level typed: its group's rate") << "52" << model::CrystPrice(50, model::kCrystRateFactor)
+  QTest::newRow("a level: its farmer group's rate") << "15" << model::CrystPrice(15, model::CrystRateFactor()) << " = 785";
+  QTest::newRow("the kept level typed: its group's rate") << "52" << model::CrystPrice(50, model::CrystRateFactor())
                                                            << " = 2880";
   QTest::newRow("cancelled: the typed rate comes back") << "" << 2000.0 << " = 2000";
   QTest::newRow("no number: the typed rate comes back") << "abc" << 2000.0 << " = 2000";

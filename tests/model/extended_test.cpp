@@ -9,6 +9,7 @@
 #include "cases.h"
 #include "evaluate.h"
 #include "model/extended.h"
+#include "model/rules.h"
 #include "model/numbers.h"
 
 // The software extended type against the x87, bit for bit: every chosen case
@@ -185,7 +186,7 @@ TEST_P(Constants, NearestToTheDecimal) {
 
 INSTANTIATE_TEST_SUITE_P(Extended, Constants,
                          testing::Values(ConstantCase{"nudge_1e_9", model::kRoundNudge, 1, 1000000000, "1e-9"},
-                                         ConstantCase{"resale_step_0_06", model::kResaleStep, 6, 100, "0.06"},
+                                         ConstantCase{"resale_step_0_06", model::Exactly(model::BuiltInRules().ResaleStep), 6, 100, "0.06"},
                                          ConstantCase{"quarter_0_25", model::kQuarter, 1, 4, "0.25"}),
                          [](const auto& info) { return std::string(info.param.rule); });
 

@@ -258,7 +258,7 @@ TEST(Catalogue, RowsKeepTheirInvariants) {
 // The level rule that the price tables program skips gold rows by is the one
 // the bands are worked out by: a gold band exactly where it says so.
 TEST(HasGoldPrice, SaysWhereTheGoldBandIsWorkedOut) {
-  for (int row = 0; row < model::kPendantCount; ++row) {
+  for (int row = 0; row < model::PendantCount(); ++row) {
     for (int level = 1; level <= PendStats[row].Overlevel; ++level) {
       const auto s = PriceRow(row, level, 10, 785);
       EXPECT_EQ(model::HasGoldPrice(level), s.MinGold != -1) << row << " " << level;

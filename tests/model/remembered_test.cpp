@@ -85,7 +85,7 @@ TEST_P(StartUp, OnlyAnAnswerWithoutANumberBringsTheTypedRateBack) {
     model::Answer(later, model::Dialog::CharLevel, GetParam().typed);
   EXPECT_EQ(s.CharLevel, GetParam().charLevel);
   if (GetParam().groupsRate) {
-    EXPECT_EQ(s.CrystRate, model::CrystPrice(s.FarmGroup, model::kCrystRateFactor));
+    EXPECT_EQ(s.CrystRate, model::CrystPrice(s.FarmGroup, model::CrystRateFactor()));
     EXPECT_EQ(s, later);
   } else {
     EXPECT_EQ(s.CrystRate, 2000);

@@ -53,8 +53,8 @@ std::vector<RangeCase> Ranges() {
   const std::int64_t top = PendStats[tallest].Overlevel;
   const std::vector<std::string> oneRow{"--pendant", "1", "--level", "1"};
   return {
-      {"pendant", "--pendant", "pendant", 0, kPendantCount - 1, {"--level", "1"},
-       "an index " + FromTo(0, kPendantCount - 1), "an index " + FromTo(0, kPendantCount - 1)},
+      {"pendant", "--pendant", "pendant", 0, PendantCount() - 1, {"--level", "1"},
+       "an index " + FromTo(0, PendantCount() - 1), "an index " + FromTo(0, PendantCount() - 1)},
       {"level", "--level", "level", 1, top, {"--pendant", N(static_cast<std::int64_t>(tallest))},
        "1 to the pendant's highest level (at most " + N(top) + ")",
        "1 to the pendant's highest level"},

@@ -204,7 +204,7 @@ QString SoakWindow::Check() const {
   };
   const auto label = [&](const char* name) { return form->findChild<QLabel*>(QLatin1String(name))->text(); };
 
-  if (s.PendIndex < 0 || s.PendIndex >= model::kPendantCount)
+  if (s.PendIndex < 0 || s.PendIndex >= model::PendantCount())
     return QStringLiteral("PendIndex %1 is outside the catalogue").arg(s.PendIndex);
   const auto& row = model::PendStats[static_cast<std::size_t>(s.PendIndex)];
 

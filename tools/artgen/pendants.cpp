@@ -79,7 +79,7 @@ struct Pendant {
 
 // Hue and outline are chosen so neighbours in the list never look alike
 // and each symbol contrasts with its body.
-const std::array<Pendant, model::kPendantCount> kPendants{{
+const std::array<Pendant, model::kPicturedPendants> kPendants{{
     {195, 150, Circle},  {28, 170, Hexagon}, {285, 150, Octagon}, {215, 120, Shield},
     {165, 140, Circle},  {95, 90, Flower},   {140, 150, Rhomb},   {20, 120, Oval},
     {320, 120, Square},  {40, 80, Hexagon},  {250, 140, Drop},    {180, 150, Octagon},

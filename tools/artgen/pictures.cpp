@@ -11,7 +11,7 @@ namespace art {
 
 std::vector<Picture> WindowPictures() {
   std::vector<Picture> all;
-  for (int i = 0; i < model::kPendantCount; ++i)
+  for (int i = 0; i < model::kPicturedPendants; ++i)
     all.push_back({QStringLiteral("pendants/%1").arg(i, 2, 10, QLatin1Char('0')),
                    [i](qreal s) { return DrawPendant(i, s); }});
   for (int i = 0; i < 3; ++i)

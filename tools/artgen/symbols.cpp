@@ -762,12 +762,12 @@ constexpr SymbolDrawing kSymbols[] = {
     ThreeHooves,          // 37 Три копыта
     DevilsHornsAndFlame,  // 38 Чертирожка
 };
-static_assert(std::size(kSymbols) == model::kPendantCount, "one symbol for each pendant");
+static_assert(std::size(kSymbols) == model::kPicturedPendants, "one symbol for each pendant");
 
 }  // namespace
 
 void DrawSymbol(Canvas& c, int id) {
-  if (id < 0 || id >= model::kPendantCount) return;
+  if (id < 0 || id >= model::kPicturedPendants) return;
   kSymbols[id](c);
 }
 
