@@ -33,6 +33,12 @@ std::string Numbered(std::string_view set, int index, std::size_t digits) {
   return Join({set, "/", number});
 }
 
+// A pendant beyond those the built-in rules have has no picture of its own.
+std::string PendantPicture(std::int32_t index) {
+  if (index >= model::kPicturedPendants) return std::string(texts::kNoPendantPicture);
+  return Numbered("pendants", index, 2);
+}
+
 const model::TPendStats& Row(const model::CalcState& s) {
   return model::PendStats[static_cast<std::size_t>(s.PendIndex)];
 }
@@ -134,7 +140,7 @@ WindowView Describe(const model::CalcState& s) {
   c.push_back({.name = "imPend",
                .hint = PendantHint(s),
                .accessibleName = pendant,
-               .picture = Numbered("pendants", s.PendIndex, 2)});
+               .picture = PendantPicture(s.PendIndex)});
   c.push_back({.name = "lbPendName", .text = title, .hint = Text(texts::kPendNameHint), .accessibleName = pendant});
   c.push_back({.name = "cbMain", .accessibleName = Text(texts::kPendantList), .value = s.PendIndex});
   c.push_back({.name = "lbReSell",
@@ -224,6 +230,17 @@ WindowView Describe(const model::CalcState& s) {
 
 std::string CopiedReport(std::string_view amount) { return Join({texts::kCopied, amount}); }
 
+std::string RulesStamp() {
+  if (model::BuiltInRulesInForce()) return {};
+  const model::Rules& rules = model::GameRules();
+  return Join({texts::kRulesOpen, rules.Name, texts::kRulesDate, rules.Date, texts::kRulesClose});
+}
+
+std::string TitleText() {
+  const std::string stamp = RulesStamp();
+  return stamp.empty() ? Text(texts::kTitle) : Join({texts::kTitle, texts::kTitleSeparator, stamp});
+}
+
 namespace {
 
 std::string LinkAddress() { return Join({"https://", MERTSALIN_WIKI_HOST, texts::kLinkPath}); }
@@ -233,7 +250,10 @@ std::vector<ControlView> Fixed() {
   std::vector<std::string> pendants;
   for (const model::TPendStats& row : model::PendStats) pendants.emplace_back(row.PendName);
   return {
-      {.name = "Form1", .text = Text(texts::kTitle)},
+      {.name = "Form1", .text = TitleText()},
+      // Where other rules than the built-in ones are in force, the page says
+      // so in its status line, as the window does in its title.
+      {.name = "Status", .text = RulesStamp()},
       {.name = "cbMain", .shown = false, .items = std::move(pendants)},
       {.name = "lbLevel", .text = Text(texts::kLevelCaption)},
       {.name = "bMax", .text = Text(texts::kMax)},

@@ -14,6 +14,16 @@ using Text = std::string_view;
 
 inline constexpr Text kTitle = "Мерцалин 4 (Зурмала Онлайн)";
 
+// Other rules than the built-in ones, after the title and in the page's
+// status line: "правила «Патч» от 2026-12-20".
+inline constexpr Text kTitleSeparator = " — ";
+inline constexpr Text kRulesOpen = "правила «";
+inline constexpr Text kRulesDate = "» от ";
+inline constexpr Text kRulesClose = "";
+
+// The picture of a pendant that the built-in rules do not have.
+inline constexpr Text kNoPendantPicture = "pendants/none";
+
 // Price band labels: the numbers of a pair line up in the fixed-pitch font.
 inline constexpr Text kMinPrefix = "Минимум:  ";
 inline constexpr Text kMaxPrefix = "Максимум: ";

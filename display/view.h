@@ -89,6 +89,11 @@ std::vector<ControlView> DescribeTyping(const model::CalcState& s, std::string_v
 // What the status line says once an amount has been copied.
 std::string CopiedReport(std::string_view amount);
 
+// The rules in force where they are not the built-in ones ("правила «Патч» от
+// 2026-12-20"), else nothing; and the window's title, which carries them.
+std::string RulesStamp();
+std::string TitleText();
+
 // The balloon hints' timing, and the longest price the price field takes: any
 // price fits with room to spare ("-9 223 372 036 854 775 808" is 26
 // characters), while without a limit pasting on and on grows the text to an

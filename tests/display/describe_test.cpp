@@ -11,6 +11,7 @@
 #include "display/view.h"
 #include "model/actions.h"
 #include "model/numbers.h"
+#include "model/rules.h"
 #include "model/sale.h"
 #include "model/state.h"
 #include "model/tax.h"
@@ -378,6 +379,34 @@ TEST(Sale, TypedPriceOpensTheResultsUntilSettled) {
   EXPECT_EQ(sale[0].text, "1000");  // the field takes the settled price back, ungrouped
   EXPECT_EQ(sale[1].copy, model::Decimal(s.SellTax));
   EXPECT_EQ(sale[2].text, "Вы получили:             " + model::AddSep(model::Decimal(s.Income), ' '));
+}
+
+}  // namespace
+
+namespace {
+
+// Under other rules than the built-in ones the title says whose, and a
+// pendant beyond the built-in ones gets the plain picture.
+TEST(DesignView, OtherRulesAreNamedAfterTheTitle) {
+  model::Rules patched = model::BuiltInRules();
+  patched.Name = "Патч";
+  patched.Date = "2026-12-20";
+  patched.Pendants.push_back({10, 10, "Новичок", 100, 100});
+  model::UseRules(patched);
+  const display::WindowView design = display::DesignView();
+  model::CalcState s = Start();
+  model::ChoosePendant(s, 39);
+  const display::WindowView view = display::Describe(s);
+  model::UseRules(model::BuiltInRules());
+
+  EXPECT_EQ(design.Find("Form1")->text, "Мерцалин 4 (Зурмала Онлайн) — правила «Патч» от 2026-12-20");
+  EXPECT_EQ(design.Find("Status")->text, "правила «Патч» от 2026-12-20");
+  EXPECT_EQ(design.Find("cbMain")->items->back(), "Новичок");
+  EXPECT_EQ(view.Find("imPend")->picture, "pendants/none");
+  EXPECT_EQ(view.Find("lbPendName")->text, "Новичок (ур.1)  ПП: 10");
+  const display::WindowView builtIn = display::DesignView();
+  EXPECT_EQ(builtIn.Find("Form1")->text, "Мерцалин 4 (Зурмала Онлайн)");
+  EXPECT_EQ(builtIn.Find("Status")->text, "");
 }
 
 }  // namespace
