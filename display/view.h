@@ -1,9 +1,10 @@
 #pragma once
 
-// What the calculator shows, worked out from its state without any toolkit:
-// for every control that a refresh writes, its text, hint, picture and state.
-// The window and the page apply it as it stands; neither builds a text, picks
-// a caption or decides what is shown.
+// What the calculator shows, worked out from its state and the rules in force
+// without any toolkit: for every control, its text, hint, picture and state,
+// both as the window is built and after each refresh. The window and the page
+// apply it as it stands; neither builds a text, picks a caption or decides
+// what is shown.
 //
 //   player's action (model/actions.h) ──> CalcState ──> Describe ──> WindowView
 //                                                            window / page apply it

@@ -7,7 +7,8 @@
 namespace model {
 
 // Everything the calculator knows during one run. There is one instance, owned by
-// the window; every start begins from these defaults and nothing is saved.
+// a front end; a start begins from these defaults, and a seller kept from an
+// earlier run comes back through the player's actions (remembered.h).
 // The defaults are one consistent state: the beginner's pendant at level 1 with
 // ten resales, character level 4, no guild, the big bag, the law in force.
 struct CalcState {

@@ -20,9 +20,10 @@
 // (form1_colours.cpp).
 //
 // A handler asks what only a window can ask (which pendant, which dialog and
-// its answer, the error box), hands the answer to one model action and then
-// refreshes. The window computes no price, builds no text and never reads
-// state back from a control.
+// its answer, the error box), hands the answer to one model action, refreshes
+// and then keeps the seller. The window computes no price, builds no text and
+// never reads state back from a control: its fixed captions, pictures, list
+// items and start-up states are the description's too (display::DesignView).
 
 #include <QPointer>
 #include <QString>
