@@ -51,18 +51,24 @@ class PicturesFrameTest : public QObject {
   void twiceSizeIsTheSameDesign();
 };
 
+// The blank medallion of a pendant without a picture of its own.
+constexpr int kNoPendant = -1;
+
 void PicturesFrameTest::pendantLiesInsideItsFrame_data() {
   QTest::addColumn<int>("pendant");
   QTest::addColumn<qreal>("scale");
-  for (int id = 0; id < model::kPicturedPendants; ++id)
-    for (qreal scale : {1.0, 2.0})
+  for (qreal scale : {1.0, 2.0}) {
+    for (int id = 0; id < model::kPicturedPendants; ++id)
       QTest::addRow("pendant %d at %gx keeps off the edge", id, scale) << id << scale;
+    QTest::addRow("the blank pendant at %gx keeps off the edge", scale) << kNoPendant << scale;
+  }
 }
 
 void PicturesFrameTest::pendantLiesInsideItsFrame() {
   QFETCH(int, pendant);
   QFETCH(qreal, scale);
-  const QImage alone = art::DrawPendant(pendant, scale, art::Backdrop::None);
+  const QImage alone = pendant == kNoPendant ? art::DrawNoPendant(scale, art::Backdrop::None)
+                                             : art::DrawPendant(pendant, scale, art::Backdrop::None);
   QCOMPARE(alone.size(), QSize(180, 180) * scale);
   // One design pixel all round: the ring, the chain and the shadow stay inside.
   QCOMPARE(InkOnTheEdge(alone, qRound(scale)), 0);

@@ -4,6 +4,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <array>
+#include <functional>
 
 #include "marks.h"
 #include "model/catalogue.h"
@@ -95,10 +96,9 @@ const std::array<Pendant, model::kPicturedPendants> kPendants{{
 const QPointF kBodyCentre(84, 98);
 const qreal kBodyRadius = 58;
 
-}  // namespace
-
-QImage DrawPendant(int id, qreal scale, Backdrop backdrop) {
-  const Pendant &d = kPendants.at(id);
+// The medallion of design `d` on its chain, with `emblem` drawn on it in units
+// of the face.
+QImage DrawMedallion(const Pendant &d, qreal scale, Backdrop backdrop, const std::function<void(Canvas &)> &emblem) {
   const bool alone = backdrop == Backdrop::None;
   Canvas c(180, 180, scale, alone ? Canvas::Ground::Transparent : Canvas::Ground::Opaque);
   QPainter &p = c.painter();
@@ -154,7 +154,7 @@ QImage DrawPendant(int id, qreal scale, Backdrop backdrop) {
   p.setBrush(bg);
   p.drawRoundedRect(QRectF(kBodyCentre.x() - 8, top - 6, 16, 13), 4, 4);
 
-  c.inUnits(kBodyCentre, 40, 0.07, [&] { DrawSymbol(c, id); });
+  c.inUnits(kBodyCentre, 40, 0.07, [&] { emblem(c); });
 
   // Gloss on the upper left, away from the resale number.
   QRadialGradient gl(kBodyCentre + QPointF(-26, -30), 30);
@@ -164,6 +164,19 @@ QImage DrawPendant(int id, qreal scale, Backdrop backdrop) {
   p.setBrush(gl);
   p.drawPath(body);
   return c.take();
+}
+
+// A plain disc of grey steel, on a backdrop of no pendant's hue.
+const Pendant kNoPendant{210, 30, Circle};
+
+}  // namespace
+
+QImage DrawPendant(int id, qreal scale, Backdrop backdrop) {
+  return DrawMedallion(kPendants.at(id), scale, backdrop, [id](Canvas &c) { DrawSymbol(c, id); });
+}
+
+QImage DrawNoPendant(qreal scale, Backdrop backdrop) {
+  return DrawMedallion(kNoPendant, scale, backdrop, [](Canvas &) {});
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 #include "app_icon.h"
 #include "bags.h"
 #include "coins.h"
+#include "display/texts.h"
 #include "guilds.h"
 #include "model/catalogue.h"
 #include "pendants.h"
@@ -14,6 +15,9 @@ std::vector<Picture> WindowPictures() {
   for (int i = 0; i < model::kPicturedPendants; ++i)
     all.push_back({QStringLiteral("pendants/%1").arg(i, 2, 10, QLatin1Char('0')),
                    [i](qreal s) { return DrawPendant(i, s); }});
+  const auto none = display::texts::kNoPendantPicture;
+  all.push_back({QString::fromUtf8(none.data(), static_cast<qsizetype>(none.size())),
+                 [](qreal s) { return DrawNoPendant(s); }});
   for (int i = 0; i < 3; ++i)
     all.push_back({QStringLiteral("guilds/%1").arg(i), [i](qreal s) { return DrawGuild(i, s); }});
   for (int i = 0; i < 3; ++i)
