@@ -21,6 +21,10 @@ inline constexpr Text kRulesOpen = "правила «";
 inline constexpr Text kRulesDate = "» от ";
 inline constexpr Text kRulesClose = "";
 
+// The error box of a rules file that could not be read or was refused, before
+// the reader's line ("rules.toml:41:15: ...").
+inline constexpr Text kRulesRefused = "Правила игры не прочитаны, расчёт идёт по встроенным: ";
+
 // The picture of a pendant that the built-in rules do not have.
 inline constexpr Text kNoPendantPicture = "pendants/none";
 

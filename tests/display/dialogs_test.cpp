@@ -1,5 +1,5 @@
-// The number dialogs' texts and the error box that quotes an answer that is
-// no whole number.
+// The number dialogs' texts, the error box that quotes an answer that is no
+// whole number, and the one that tells of a rules file left unused.
 
 #include <gtest/gtest.h>
 
@@ -66,5 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"rate_without_its_spaces", Dialog::CrystRate, "123 456 789 012 345 678 901",
                 "Неверное либо недопустимое числовое значение: \"123456789012345678901\""}),
     [](const auto& info) { return std::string(info.param.rule); });
+
+// The reader's line follows the words as it is, its place in the file
+// included.
+TEST(ErrorBox, RulesRefusedTellsTheReadersLine) {
+  EXPECT_EQ(display::RulesRefusedText("patch.toml:41:15: pendant \"Кристахап\": Overlevel must be 1 to 100"),
+            "Правила игры не прочитаны, расчёт идёт по встроенным: "
+            "patch.toml:41:15: pendant \"Кристахап\": Overlevel must be 1 to 100");
+}
 
 }  // namespace
