@@ -12,6 +12,9 @@
 #ifndef MERTSALIN_VERSION
 #error "MERTSALIN_VERSION must come from the build"
 #endif
+#ifndef MERTSALIN_APP_ID
+#error "MERTSALIN_APP_ID must come from the build"
+#endif
 
 namespace {
 
@@ -19,14 +22,16 @@ namespace {
 struct OwnOption {
   const char* letter;  // a one-letter spelling, or none
   const char* name;
+  const char* value;   // what the option's value is called, or none
   const char* help;
 };
 
-constexpr int kForget = 0, kHelp = 1, kVersion = 2;
+constexpr int kForget = 0, kRules = 1, kHelp = 2, kVersion = 3;
 constexpr OwnOption kOwn[] = {
-    {nullptr, "forget", "start as on a first start, with what was kept removed"},
-    {"h", "help", "this text"},
-    {nullptr, "version", "the program's version"},
+    {nullptr, "forget", nullptr, "start as on a first start, with what was kept removed"},
+    {nullptr, "rules", "FILE", "price by the game's numbers in FILE (a patch's rules)"},
+    {"h", "help", nullptr, "this text"},
+    {nullptr, "version", nullptr, "the program's version"},
 };
 
 // What QApplication takes out of the arguments under Qt 6.4 on Linux, each
@@ -65,6 +70,10 @@ std::string Names(const OwnOption& option, std::string_view between) {
   }
   text += "--";
   text += option.name;
+  if (option.value) {
+    text += ' ';
+    text += option.value;
+  }
   return text;
 }
 
@@ -93,7 +102,12 @@ std::string HelpText() {
       "\n"
       "It also takes the Qt toolkit's options, such as -platform offscreen, -style\n"
       "fusion or -display :1. A bad argument gives one line on standard error and\n"
-      "exit status 2; --help and --version need no display.\n";
+      "exit status 2; --help and --version need no display.\n"
+      "\n"
+      "Without --rules the window takes the rules of a patch from\n"
+      "  $XDG_DATA_HOME/" MERTSALIN_APP_ID "/rules.toml\n"
+      "(~/.local/share/... when XDG_DATA_HOME is unset) where that file exists. A\n"
+      "rules file with a mistake is told, and the built-in rules are used.\n";
   return text;
 }
 
@@ -123,8 +137,8 @@ QString Typed(const QStringList& arguments, const QString& name) {
 }
 
 CommandLine Refused(std::string line) {
-  return {.action = CommandLine::Action::Refuse, .forget = false, .text = "mertsalin: " + std::move(line),
-          .exitStatus = 2};
+  return {.action = CommandLine::Action::Refuse, .forget = false, .rules = {},
+          .text = "mertsalin: " + std::move(line), .exitStatus = 2};
 }
 
 // `qtOptionsIn`: whether Qt's options may still be among the arguments; else
@@ -138,7 +152,7 @@ CommandLine Read(const QStringList& arguments, bool qtOptionsIn, const QString& 
   for (const auto& option : kOwn) {
     QStringList names{QLatin1String(option.name)};
     if (option.letter) names.prepend(QLatin1String(option.letter));
-    own << QCommandLineOption(names);
+    own << QCommandLineOption(names, QString(), option.value ? QLatin1String(option.value) : QString());
   }
   parser.addOptions(own);
   if (qtOptionsIn) {
@@ -182,6 +196,10 @@ CommandLine Read(const QStringList& arguments, bool qtOptionsIn, const QString& 
     line.text = "mertsalin " MERTSALIN_VERSION "\n";
   } else {
     line.forget = parser.isSet(own[kForget]);
+    // Given more than once, the last one counts, as with Qt's own options.
+    line.rules = parser.value(own[kRules]);
+    if (parser.isSet(own[kRules]) && line.rules.isEmpty())
+      return Refused(Quote(Typed(arguments, QStringLiteral("rules"))) + " names no file\n");
   }
   return line;
 }

@@ -21,6 +21,7 @@ struct CommandLine {
   };
   Action action = Action::Start;
   bool forget = false;  // of a start: remove what was kept first
+  QString rules;        // of a start: the rules file named, or empty for none
   std::string text;     // UTF-8, ending in a newline; empty for a start
   int exitStatus = 0;   // 0, or 2 for a refused argument
 };

@@ -6,6 +6,8 @@
 #include "command_line.h"
 #include "display/texts.h"
 #include "form1.h"
+#include "prompter.h"
+#include "rules_file.h"
 #include "seller_memory.h"
 #include "toolkit_russian.h"
 #include "utf8.h"
@@ -50,6 +52,15 @@ int main(int argc, char* argv[]) {
   // property), so the shell groups it with its menu entry and shows its icon.
   QGuiApplication::setDesktopFileName(AppId());
   InstallToolkitRussian();
+
+  // Other rules before anything is priced: the kept seller is recalled under
+  // them, and the window's title and pendant list come from them. A file
+  // refused is told before the start-up question, so that the player knows
+  // which rules the figures follow.
+  {
+    QtPrompter box(nullptr);
+    UseRulesFile(line.rules, box);
+  }
 
   // --forget: a first start, and nothing kept from before.
   auto memory = std::make_unique<SellerMemory>();

@@ -40,6 +40,7 @@ struct Case {
   Action action;
   bool forget = false;
   const char* names = nullptr;  // of a refusal: what its line quotes
+  const char* rules = "";       // of a start: the rules file it names
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << Named(c.given); }
@@ -48,6 +49,7 @@ void ExpectDecision(const Case& c, const CommandLine& line) {
   SCOPED_TRACE(Named(c.given));
   EXPECT_EQ(line.action, c.action) << line.text;
   EXPECT_EQ(line.forget, c.forget);
+  EXPECT_EQ(line.rules, QString::fromUtf8(c.rules));
   switch (c.action) {
     case Action::Start:
       EXPECT_EQ(line.text, "");
@@ -92,6 +94,15 @@ const Case kAsGiven[] = {
     {{"-qwindowtitle", "--help"}, Action::Start},
     {{"-qwindowtitle", "--forget"}, Action::Start},
     {{"-qwindowtitle", "--bogus", "--forget"}, Action::Start, true},
+    // A rules file, in each spelling; the last one named counts.
+    {{"--rules", "patch.toml"}, Action::Start, false, nullptr, "patch.toml"},
+    {{"--rules=patch.toml", "--forget"}, Action::Start, true, nullptr, "patch.toml"},
+    {{"-rules", "/tmp/п а т ч.toml"}, Action::Start, false, nullptr, "/tmp/п а т ч.toml"},
+    {{"--rules", "a.toml", "--rules", "b.toml"}, Action::Start, false, nullptr, "b.toml"},
+    {{"--rules", "--forget"}, Action::Start, false, nullptr, "--forget"},
+    {{"-platform", "offscreen", "--rules", "patch.toml"}, Action::Start, false, nullptr, "patch.toml"},
+    {{"-qwindowtitle", "--rules", "patch.toml"}, Action::Refuse, false, "'patch.toml' is not an option"},
+    {{"--rules", "patch.toml", "--help"}, Action::Help},
     // A bad argument is refused before anything else is done.
     {{"--bogus"}, Action::Refuse, false, "'--bogus' is an unknown option"},
     {{"-x"}, Action::Refuse, false, "'-x' is an unknown option"},
@@ -105,6 +116,10 @@ const Case kAsGiven[] = {
     {{"-platform", "offscreen", "-x"}, Action::Refuse, false, "'-x'"},
     {{"-platform"}, Action::Refuse, false, "'-platform'"},
     {{"--forget=yes"}, Action::Refuse, false, "'--forget'"},
+    {{"--rules"}, Action::Refuse, false, "'--rules'"},
+    {{"--rules="}, Action::Refuse, false, "'--rules=' names no file"},
+    {{"--rules", ""}, Action::Refuse, false, "'--rules' names no file"},
+    {{"--rules", "patch.toml", "stray"}, Action::Refuse, false, "'stray' is not an option"},
     {{"-reverse=1"}, Action::Refuse, false, "'-reverse'"},
     {{"--a\nb"}, Action::Refuse, false, "'--a\\x0ab'"},
     {{"sto\x1b[2Jp"}, Action::Refuse, false, "'sto\\x1b[2Jp'"},
@@ -121,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, AsGiven, testing::ValuesIn(kAsGiven));
 const Case kLeftByQt[] = {
     {{}, Action::Start},
     {{"--forget"}, Action::Start, true},
+    {{"--rules", "patch.toml", "--forget"}, Action::Start, true, nullptr, "patch.toml"},
     {{"--version"}, Action::Version},
+    {{"--rules"}, Action::Refuse, false, "'--rules'"},
     {{"-display", ":1", "--forget"}, Action::Refuse, false,
      "'-display' is a Qt option that the offscreen platform does not take"},
     {{"-platform=xcb"}, Action::Refuse, false, "'-platform=xcb': Qt takes the value of -platform as the next"},
@@ -161,7 +178,7 @@ TEST(CommandLineHelp, ListsTheOptionsAnErrorLineAllows) {
   auto named = OptionNames(refusal.substr(allowed));
   named.erase("-platform");  // the example of Qt's options
   EXPECT_EQ(OptionNames(listed), named) << listed << refusal;
-  EXPECT_EQ(OptionNames(listed), (std::set<std::string>{"--forget", "-h", "--help", "--version"}));
+  EXPECT_EQ(OptionNames(listed), (std::set<std::string>{"--forget", "--rules", "-h", "--help", "--version"}));
 }
 
 TEST(CommandLineHelp, KeepsToEightyColumns) {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,21 +67,24 @@ class TempFolder {
 };
 
 // The environment of the test without any display, with the child's
-// configuration and run-time folders in `home`, so that no kept seller of the
-// user's is read or removed and Qt has nothing to warn about.
+// configuration, data and run-time folders in `home`, so that no kept seller
+// or rules file of the user's is read or removed and Qt has nothing to warn
+// about.
 std::vector<std::string> Environment(const std::string& home) {
   std::vector<std::string> env;
   for (char** var = environ; *var; ++var) {
     const std::string entry = *var;
     const std::string name = entry.substr(0, entry.find('='));
     if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" || name == "XDG_CONFIG_HOME" ||
-        name == "XDG_RUNTIME_DIR")
+        name == "XDG_DATA_HOME" || name == "XDG_RUNTIME_DIR")
       continue;
     env.push_back(entry);
   }
   env.push_back("XDG_CONFIG_HOME=" + home + "/config");
+  env.push_back("XDG_DATA_HOME=" + home + "/data");
   env.push_back("XDG_RUNTIME_DIR=" + home + "/runtime");
   mkdir((home + "/config").c_str(), 0700);
+  mkdir((home + "/data").c_str(), 0700);
   mkdir((home + "/runtime").c_str(), 0700);
   return env;
 }
@@ -210,10 +214,12 @@ TEST(Program, TellsWhenStandardOutputCannotBeWritten) {
 
 // A start on Qt's offscreen platform, which needs no display. The kept seller
 // is removed by --forget only once both readings of the arguments accepted
-// them and QApplication exists, just before the start-up question, which
-// nothing answers here: its removal is the sign that the program got there,
-// and the program is then ended. A program that ends by itself first was
-// refused, and says why.
+// them, QApplication exists and the rules are in force, just before the
+// start-up question, which nothing answers here: its removal is the sign that
+// the program got there, and the program is then ended. A program that ends
+// by itself first was refused, and says why. A rules file it refuses is told
+// on standard error before the error box, which nothing answers either: with
+// `untilTold` that line is the sign to end it.
 struct Start {
   bool forgot;                    // the kept seller was removed, the program still running
   std::optional<int> exitStatus;  // of a program that ended by itself
@@ -222,10 +228,27 @@ struct Start {
   int signal = 0;  // that ended it, if not the test's SIGTERM
 };
 
-Start StartProgram(const std::vector<std::string>& args) {
+// Files to write before the start, by their path under the test's folder.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// "{home}" in an argument stands for the test's folder.
+std::vector<std::string> InHome(std::vector<std::string> args, const std::string& home) {
+  for (auto& arg : args)
+    for (std::size_t at = arg.find("{home}"); at != std::string::npos; at = arg.find("{home}", at))
+      arg.replace(at, 6, home);
+  return args;
+}
+
+Start StartProgram(const std::vector<std::string>& given, const Files& files = {}, bool untilTold = false) {
   TempFolder home;
   if (home.path().empty()) return {false, std::nullopt, "the test could not make its folder", false};
   const auto env = Environment(home.path());
+  const auto args = InHome(given, home.path());
+  for (const auto& [path, contents] : files) {
+    const std::filesystem::path file = home.path() + "/" + path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << contents;
+  }
   const std::string folder = home.path() + "/config/" MERTSALIN_APP_ID;
   const std::string kept = folder + "/seller.ini";
   mkdir(folder.c_str(), 0700);
@@ -243,7 +266,7 @@ Start StartProgram(const std::vector<std::string>& args) {
   // that dropped --forget), so that the test fails rather than hangs; a start
   // takes a fraction of a second.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!ended && !start.forgot) {
+  while (!ended && !start.forgot && !(untilTold && start.err.find('\n') != std::string::npos)) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now()).count();
     if (left <= 0) break;
@@ -320,5 +343,86 @@ TEST(OnOffscreen, RefusesWhatQtLeft) {
   EXPECT_EQ(lines[0], "mertsalin: '-display' is a Qt option that the offscreen platform does not take");
   EXPECT_TRUE(start.keptFileStayed);
 }
+
+// Other rules: the file --rules names, else the data folder's. A file taken
+// lets the program on to the start-up question without a word; one refused is
+// told in one line that names the file and the place of the mistake, and the
+// program waits on the error box rather than ending.
+std::string TreeRules() { return ReadFile(MERTSALIN_GAME_RULES); }
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::string PatchRules() { return Replaced(TreeRules(), "name = \"Зурмала Онлайн\"", "name = \"Патч\""); }
+std::string DamagedRules() { return Replaced(TreeRules(), "divisor = 22", "divisor = 0"); }
+
+const std::string kDataFolderRules = "data/" MERTSALIN_APP_ID "/rules.toml";
+
+// The starts below take the tree's file with a change made to it.
+TEST(WithRules, TheFilesDifferFromTheTrees) {
+  ASSERT_NE(TreeRules(), "");
+  EXPECT_NE(PatchRules(), TreeRules());
+  EXPECT_NE(DamagedRules(), TreeRules());
+}
+
+struct RulesStart {
+  const char* rule;
+  std::vector<std::string> args;
+  Files files;
+  // A pattern of what the one line on standard error says after the test's
+  // folder; empty: nothing is told.
+  std::string told;
+};
+
+void PrintTo(const RulesStart& c, std::ostream* out) { *out << c.rule; }
+
+class WithRules : public testing::TestWithParam<RulesStart> {};
+
+TEST_P(WithRules, TakesOrTellsTheFile) {
+  const RulesStart& c = GetParam();
+  std::vector<std::string> args{"-platform", "offscreen", "--forget"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const bool refused = !c.told.empty();
+  const Start start = StartProgram(args, c.files, refused);
+  EXPECT_FALSE(start.exitStatus.has_value()) << "ended with status " << *start.exitStatus << ": " << start.err;
+  EXPECT_EQ(start.signal, 0) << start.err;
+  if (!refused) {
+    EXPECT_TRUE(start.forgot) << start.err;
+    EXPECT_EQ(start.err, "");
+    return;
+  }
+  // Told before anything else, and waiting on the error box.
+  EXPECT_FALSE(start.forgot);
+  const auto lines = Lines(start.err);
+  ASSERT_EQ(lines.size(), 1u) << start.err;
+  const std::regex told("^mertsalin: (.*)" + c.told + "; the built-in rules are used$");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_match(lines[0], match, told)) << lines[0] << "\ndoes not match " << c.told;
+  EXPECT_NE(match[1].str().find("/mertsalin_cli_"), std::string::npos) << "does not name the test's file: " << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, WithRules,
+    testing::Values(
+        RulesStart{"named", {"--rules", "{home}/patch.toml"}, {{"patch.toml", PatchRules()}}, ""},
+        RulesStart{"named_with_equals", {"--rules={home}/patch.toml"}, {{"patch.toml", PatchRules()}}, ""},
+        RulesStart{"in_the_data_folder", {}, {{kDataFolderRules, PatchRules()}}, ""},
+        RulesStart{"named_before_a_damaged_one_in_the_data_folder",
+                   {"--rules", "{home}/patch.toml"},
+                   {{"patch.toml", PatchRules()}, {kDataFolderRules, DamagedRules()}},
+                   ""},
+        RulesStart{"named_and_damaged",
+                   {"--rules", "{home}/patch.toml"},
+                   {{"patch.toml", DamagedRules()}},
+                   "/patch\\.toml:[0-9]+:[0-9]+: crystal_rate: divisor must be a whole number from 1 to [0-9]+"},
+        RulesStart{"damaged_in_the_data_folder",
+                   {},
+                   {{kDataFolderRules, DamagedRules()}},
+                   "/data/" MERTSALIN_APP_ID "/rules\\.toml:[0-9]+:[0-9]+: crystal_rate: divisor must be .*"},
+        RulesStart{"named_and_missing", {"--rules", "{home}/missing.toml"}, {}, "/missing\\.toml: cannot be read: .+"}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace

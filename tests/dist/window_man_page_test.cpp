@@ -1,9 +1,9 @@
 // The window's man page, as the build configures it: the options the program
-// reads are documented, the file it keeps is named where it really is, the
-// "HOW TO USE" entries quote only captions the window shows and name every
-// caption that acts, and man renders the page, that section included, without
-// a warning. A caption renamed in display/texts.h or an option added to the
-// program's --help fails here until the page follows.
+// reads are documented, the files it keeps and reads are named where they
+// really are, the "HOW TO USE" entries quote only captions the window shows and
+// name every caption that acts, and man renders the page, that section
+// included, without a warning. A caption renamed in display/texts.h or an
+// option added to the program's --help fails here until the page follows.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "model/answers.h"
 #include "model/catalogue.h"
 #include "model/state.h"
+#include "rules_file.h"
 #include "seller_memory.h"
 #include "shell.h"
 
@@ -216,24 +217,43 @@ TEST(WindowManPage, AgreesWithTheProgramOnWhatItIs) {
       << title << "\nis not of " << version.out;
 }
 
-TEST(WindowManPage, NamesTheFileWhereTheWindowKeepsTheSeller) {
+// A file of the window's under a folder that an environment variable moves,
+// and where it is when that variable is unset.
+struct KeptFile {
+  const char* what;
+  const char* variable;
+  QString (*path)();
+};
+
+void PrintTo(const KeptFile& file, std::ostream* out) { *out << file.what; }
+
+class WindowManPageFiles : public testing::TestWithParam<KeptFile> {};
+
+TEST_P(WindowManPageFiles, NamesTheFileWhereTheWindowHasIt) {
+  const KeptFile& file = GetParam();
   const std::string files = Prose(Section("FILES"));
   {
-    const ScopedEnv config("XDG_CONFIG_HOME", "/config-of-the-test");
-    const std::string kept = SellerMemory::DefaultPath().toStdString();
-    ASSERT_EQ(kept.rfind("/config-of-the-test/", 0), 0u) << kept;
-    const std::string named = "$XDG_CONFIG_HOME" + kept.substr(std::string("/config-of-the-test").size());
+    const ScopedEnv folder(file.variable, "/folder-of-the-test");
+    const std::string kept = file.path().toStdString();
+    ASSERT_EQ(kept.rfind("/folder-of-the-test/", 0), 0u) << kept;
+    const std::string named = "$" + std::string(file.variable) + kept.substr(std::string("/folder-of-the-test").size());
     EXPECT_NE(files.find(named), std::string::npos) << files << "\ndoes not name " << named;
   }
   {
-    const ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+    const ScopedEnv folder(file.variable, nullptr);
     const ScopedEnv home("HOME", "/home-of-the-test");
-    const std::string kept = SellerMemory::DefaultPath().toStdString();
+    const std::string kept = file.path().toStdString();
     ASSERT_EQ(kept.rfind("/home-of-the-test/", 0), 0u) << kept;
     const std::string named = "~" + kept.substr(std::string("/home-of-the-test").size());
     EXPECT_NE(files.find(named), std::string::npos) << files << "\ndoes not name " << named;
   }
+  const std::string environment = Prose(Section("ENVIRONMENT"));
+  EXPECT_NE(environment.find(file.variable), std::string::npos) << environment << "\ndoes not name " << file.variable;
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManPage, WindowManPageFiles,
+                         testing::Values(KeptFile{"the kept seller", "XDG_CONFIG_HOME", &SellerMemory::DefaultPath},
+                                         KeptFile{"the rules", "XDG_DATA_HOME", &DataFolderRulesPath}));
 
 TEST(WindowManPage, HowToUseQuotesOnlyWhatTheWindowShows) {
   const auto quotes = Quotes(Prose(Section("HOW TO USE")));
