@@ -1,6 +1,7 @@
 // The seller kept between runs: what comes back after a restart, what a
-// damaged or unwritable file does, and that a killed process never leaves a
-// file that is half of two changes. Every file lives in a temporary folder.
+// damaged or unwritable file does, what the rules in force take of it, and
+// that a killed process never leaves a file that is half of two changes.
+// Every file lives in a temporary folder.
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include "model/actions.h"
 #include "model/farm_group.h"
 #include "model/remembered.h"
+#include "model/rules.h"
 #include "model/state.h"
 
 namespace {
@@ -76,6 +78,28 @@ void ExpectShowsItsState(const TForm1& form) {
   }
 }
 
+// The rules a seller was kept under and is recalled under.
+enum class Rules {
+  BuiltIn,
+  OneMorePendant,     // a 40th pendant, up to level 100
+  ShorterKristahap,   // Кристахап (row 17) up to level 70 instead of 100
+};
+
+model::Rules Made(Rules which) {
+  model::Rules rules = model::BuiltInRules();
+  rules.Name = "Патч";
+  rules.Date = "2026-12-20";
+  switch (which) {
+    case Rules::BuiltIn: return model::BuiltInRules();
+    case Rules::OneMorePendant: rules.Pendants.push_back({10, 10, "Новичок", 100, 100}); break;
+    case Rules::ShorterKristahap:
+      rules.Pendants[17].LastLevel = 70;
+      rules.Pendants[17].Overlevel = 70;
+      break;
+  }
+  return rules;
+}
+
 void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -93,6 +117,7 @@ class MemoryTest : public QObject {
     QVERIFY(dir.isValid());
     QFile::remove(file());  // every test starts with nothing kept
   }
+  void cleanup() { model::UseRules(model::BuiltInRules()); }
 
   void keptFileIsInTheConfigurationFolderUnderTheAppId();
   void firstStartIsTheUsualStart();
@@ -100,6 +125,8 @@ class MemoryTest : public QObject {
   void forgetGivesAFirstStart();
   void damagedFileGivesDefaultsForTheBadValues_data();
   void damagedFileGivesDefaultsForTheBadValues();
+  void rulesInForceDecideWhatComesBack_data();
+  void rulesInForceDecideWhatComesBack();
   void unwritableFolderIsToldOnceAndTheWindowWorksOn();
   void startUpAnswerReplacesAKeptTypedRate_data();
   void startUpAnswerReplacesAKeptTypedRate();
@@ -216,6 +243,50 @@ void MemoryTest::damagedFileGivesDefaultsForTheBadValues() {
   QTEST(w->form->state().PendIndex, "pendant");
   QTEST(int(w->form->state().GuildKind), "guild");
   QTEST(int(w->form->state().BagKind), "bag");
+  ExpectShowsItsState(*w->form);
+}
+
+void MemoryTest::rulesInForceDecideWhatComesBack_data() {
+  QTest::addColumn<Rules>("rules");
+  QTest::addColumn<QByteArray>("contents");
+  QTest::addColumn<int>("pendant");
+  QTest::addColumn<int>("level");
+  QTest::addColumn<bool>("told");  // on standard error, as a damaged value is
+
+  const QByteArray seller = "[General]\ncharLevel=52\nguild=1\nbag=2\nzeroTaxLaw=0\nresales=3\ncurrency=0\n";
+  const QByteArray fortieth = seller + "pendant=39\nlevel=5\n";
+  const QByteArray kristahap = seller + "pendant=17\nlevel=78\n";
+  // Нубайчик, the first pendant, has one level: the kept level goes too.
+  QTest::newRow("pendant 39 under the built-in rules: the first pendant")
+      << Rules::BuiltIn << fortieth << 0 << 1 << true;
+  QTest::newRow("pendant 39 under rules with 40 pendants: as kept")
+      << Rules::OneMorePendant << fortieth << 39 << 5 << false;
+  QTest::newRow("Кристахап at level 78 under the built-in rules: as kept")
+      << Rules::BuiltIn << kristahap << 17 << 78 << false;
+  QTest::newRow("Кристахап at level 78 under rules that end it at 70: level 1")
+      << Rules::ShorterKristahap << kristahap << 17 << 1 << true;
+}
+
+void MemoryTest::rulesInForceDecideWhatComesBack() {
+  QFETCH(Rules, rules);
+  QFETCH(QByteArray, contents);
+  QFETCH(bool, told);
+  model::UseRules(Made(rules));
+  Write(file(), contents);
+  std::unique_ptr<KeptWindow> w;
+  const QString errors = StandardError([&] { w = std::make_unique<KeptWindow>(file()); });
+  QTEST(w->form->state().PendIndex, "pendant");
+  QTEST(w->form->state().PendLevel, "level");
+  // What the rules do have comes back whatever they refused.
+  QCOMPARE(w->form->state().CharLevel, 52);
+  QCOMPARE(int(w->form->state().BagKind), 2);
+  QCOMPARE(w->form->state().ReSellCount, 3);
+  if (told) {
+    QCOMPARE(errors.count(u'\n'), 1);
+    QVERIFY2(errors.contains(file()) && errors.contains(QStringLiteral("out of range")), qPrintable(errors));
+  } else {
+    QCOMPARE(errors, QString());
+  }
   ExpectShowsItsState(*w->form);
 }
 
