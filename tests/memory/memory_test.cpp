@@ -14,12 +14,9 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
-#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "display/view.h"
 #include "fake_prompter.h"
@@ -29,24 +26,9 @@
 #include "model/remembered.h"
 #include "model/rules.h"
 #include "model/state.h"
+#include "standard_error.h"
 
 namespace {
-
-// What the process writes on standard error while `run` runs.
-template <typename Run>
-QString StandardError(Run run) {
-  std::fflush(stderr);
-  QTemporaryFile capture;
-  capture.open();
-  const int saved = dup(2);
-  dup2(capture.handle(), 2);
-  run();
-  std::fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  capture.seek(0);
-  return QString::fromUtf8(capture.readAll());
-}
 
 // A window whose seller is kept in `file`; the start-up question answered by
 // `answer` (Cancel when empty).

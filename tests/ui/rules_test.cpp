@@ -10,16 +10,14 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
-#include <cstdio>
-#include <unistd.h>
 
 #include "display/dialogs.h"
 #include "display/texts.h"
 #include "model/rules.h"
 #include "rules/reader.h"
 #include "rules_file.h"
+#include "standard_error.h"
 #include "window_steps.h"
 
 namespace {
@@ -56,22 +54,6 @@ void Write(const QString& path, const QByteArray& bytes) {
   QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// What the process writes on standard error while `run` runs.
-template <typename Run>
-QString StandardError(Run run) {
-  std::fflush(stderr);
-  QTemporaryFile capture;
-  capture.open();
-  const int saved = dup(2);
-  dup2(capture.handle(), 2);
-  run();
-  std::fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  capture.seek(0);
-  return QString::fromUtf8(capture.readAll());
-}
-
 // The rules of `named` (the data folder's where empty) taken as the program
 // takes them; what the error box showed in `shown`, what went to standard
 // error in `told`.
@@ -80,6 +62,24 @@ void Take(const QString& named, QStringList& shown, QString& told) {
   told = StandardError([&] { UseRulesFile(named, box); });
   shown = box.errors;
   QVERIFY(box.asked.isEmpty());
+}
+
+// Takes them where nothing is to be told.
+void TakeSilently(const QString& named) {
+  QStringList shown;
+  QString told;
+  STEP(Take(named, shown, told));
+  QCOMPARE(shown, QStringList());
+  QCOMPARE(told, QString());
+}
+
+// A window built now shows the patch's rules or the built-in ones, in its
+// title and the start's tax, and no error box of its own.
+void ExpectWindowOn(bool patch) {
+  Window w;
+  QCOMPARE(w.form->windowTitle(), patch ? kPatchTitle : kBuiltInTitle);
+  QCOMPARE(w.text("lbTax"), patch ? QStringLiteral("Налог    12 %") : QStringLiteral("Налог    10 %"));
+  QCOMPARE(w.prompter->errors, QStringList());
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ class RulesTest : public QObject {
   void init();
   void cleanup();
 
-  void windowFollowsTheNamedFile();
+  void windowPricesByTheNamedFile();
   void dataFolderFileIsTaken();
   void namedFileComesBeforeTheDataFolders();
   void withoutAFileTheBuiltInRulesStay();
@@ -122,60 +122,37 @@ void RulesTest::init() {
 
 void RulesTest::cleanup() { model::UseRules(model::BuiltInRules()); }
 
-void RulesTest::windowFollowsTheNamedFile() {
+void RulesTest::windowPricesByTheNamedFile() {
   Write(named(), PatchRules());
-  QStringList shown;
-  QString told;
-  STEP(Take(named(), shown, told));
-  QCOMPARE(shown, QStringList());
-  QCOMPARE(told, QString());
-
-  Window w;
-  QCOMPARE(w.form->windowTitle(), kPatchTitle);
-  QCOMPARE(w.text("lbTax"), QStringLiteral("Налог    12 %"));
+  STEP(TakeSilently(named()));
+  STEP(ExpectWindowOn(true));
   // Антивудот at level 50: 500 crystals pay 60 instead of 50.
+  Window w;
   STEP(steps::startAt(w, steps::kAntivudot, 50));
   steps::typePrice(w, QStringLiteral("500"));
   QTest::mouseClick(w.find("bCalc"), Qt::LeftButton);
   QCOMPARE(w.text("lbSellTax"), QStringLiteral("Вы заплатили налог:  60"));
   QCOMPARE(w.text("lbIncome"), QStringLiteral("Вы получили:             440"));
-  QCOMPARE(w.prompter->errors, QStringList());
 }
 
 void RulesTest::dataFolderFileIsTaken() {
   Write(inDataFolder(), PatchRules());
-  QStringList shown;
-  QString told;
-  STEP(Take(QString(), shown, told));
-  QCOMPARE(shown, QStringList());
-  QCOMPARE(told, QString());
-  Window w;
-  QCOMPARE(w.form->windowTitle(), kPatchTitle);
-  QCOMPARE(w.text("lbTax"), QStringLiteral("Налог    12 %"));
+  STEP(TakeSilently(QString()));
+  ExpectWindowOn(true);
 }
 
 void RulesTest::namedFileComesBeforeTheDataFolders() {
   // The data folder's file, damaged, is not even read.
   Write(inDataFolder(), "name = \n");
   Write(named(), PatchRules());
-  QStringList shown;
-  QString told;
-  STEP(Take(named(), shown, told));
-  QCOMPARE(shown, QStringList());
-  QCOMPARE(told, QString());
-  QCOMPARE(Window().form->windowTitle(), kPatchTitle);
+  STEP(TakeSilently(named()));
+  ExpectWindowOn(true);
 }
 
 void RulesTest::withoutAFileTheBuiltInRulesStay() {
-  QStringList shown;
-  QString told;
-  STEP(Take(QString(), shown, told));
-  QCOMPARE(shown, QStringList());
-  QCOMPARE(told, QString());
+  STEP(TakeSilently(QString()));
   QVERIFY(model::BuiltInRulesInForce());
-  Window w;
-  QCOMPARE(w.form->windowTitle(), kBuiltInTitle);
-  QCOMPARE(w.text("lbTax"), QStringLiteral("Налог    10 %"));
+  ExpectWindowOn(false);
 }
 
 void RulesTest::fileOfTheLargestSizeIsTaken() {
@@ -184,11 +161,8 @@ void RulesTest::fileOfTheLargestSizeIsTaken() {
   text += QByteArray(qsizetype(rules::kMaxFileBytes) - text.size() - 1, 'x') + '\n';
   QCOMPARE(std::size_t(text.size()), rules::kMaxFileBytes);
   Write(named(), text);
-  QStringList shown;
-  QString told;
-  STEP(Take(named(), shown, told));
-  QCOMPARE(shown, QStringList());
-  QCOMPARE(Window().form->windowTitle(), kPatchTitle);
+  STEP(TakeSilently(named()));
+  ExpectWindowOn(true);
 }
 
 void RulesTest::fileThatCannotBeTakenIsToldOnce_data() {
@@ -245,10 +219,7 @@ void RulesTest::fileThatCannotBeTakenIsToldOnce() {
   QCOMPARE(told, QStringLiteral("mertsalin: ") + line + QStringLiteral("; the built-in rules are used\n"));
 
   // The window runs on the built-in rules and shows no box of its own.
-  Window w;
-  QCOMPARE(w.form->windowTitle(), kBuiltInTitle);
-  QCOMPARE(w.text("lbTax"), QStringLiteral("Налог    10 %"));
-  QCOMPARE(w.prompter->errors, QStringList());
+  ExpectWindowOn(false);
 }
 
 QTEST_MAIN(RulesTest)
