@@ -196,7 +196,7 @@ CommandLine Read(const QStringList& arguments, bool qtOptionsIn, const QString& 
     line.text = "mertsalin " MERTSALIN_VERSION "\n";
   } else {
     line.forget = parser.isSet(own[kForget]);
-    // Given more than once, the last one counts, as with Qt's own options.
+    // Given more than once, the last one counts.
     line.rules = parser.value(own[kRules]);
     if (parser.isSet(own[kRules]) && line.rules.isEmpty())
       return Refused(Quote(Typed(arguments, QStringLiteral("rules"))) + " names no file\n");
