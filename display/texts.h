@@ -140,6 +140,13 @@ inline constexpr Text kLoadFailed = "Не удалось запустить ра
 // A newer build of the page has been kept for offline use and waits for the
 // next load.
 inline constexpr Text kUpdateReady = "Доступна новая версия — обновите страницу";
+// Rules of the game from a file: one the page could not read (the reader's
+// line follows), and the page's control that opens one from disk or goes back
+// to the built-in rules.
+inline constexpr Text kRulesRefused = "Правила игры не прочитаны: ";
+inline constexpr Text kRulesOpenFile = "Правила игры…";
+inline constexpr Text kRulesBuiltIn = "Встроенные правила";
+inline constexpr Text kRulesTooLarge = "файл больше 1 МиБ";
 
 // The page's names for what a screen reader meets there and the window has no
 // text for: the level selector's arrows, the keys of the level field (which

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <set>
 #include <system_error>
@@ -293,8 +294,18 @@ bool ReadTop(Reading& r, const toml::table& root, model::Rules& rules) {
 // Shortest text that reads back as the same double, always with a point.
 std::string Double(double v) {
   char text[32];
+#ifdef __cpp_lib_to_chars
   const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
   std::string s(text, end);
+#else
+  // An older C++ library (emscripten's, for the page) has no to_chars of a
+  // double: the fewest digits that read back as the same value instead.
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
+    if (std::strtod(text, nullptr) == v) break;
+  }
+  std::string s(text);
+#endif
   if (s.find_first_of(".e") == std::string::npos) s += ".0";
   return s;
 }

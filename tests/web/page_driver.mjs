@@ -27,6 +27,10 @@ export async function openPage(context, url, { keep = false, viewport = null, cl
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
   page.on('console', (m) => {
+    // The page looks for a rules.toml beside it at every start from a host;
+    // Chromium reports the answer of a host that has none (404), or of one
+    // out of reach, as a failed load. Only that one is no fault.
+    if (/\/rules\.toml$/.test(m.location().url) && m.text().startsWith('Failed to load resource:')) return;
     if (m.type() === 'error' || m.type() === 'warning') problems.push(m.text());
   });
   page.problems = problems;

@@ -22,6 +22,12 @@
 #include "model/sale.h"
 #include "model/state.h"
 
+#if MERTSALIN_RULES_READER
+#include "model/rules.h"
+#include "model/tax.h"
+#include "rules/reader.h"
+#endif
+
 namespace {
 
 model::CalcState s;
@@ -218,6 +224,26 @@ EMSCRIPTEN_KEEPALIVE const char* mw_finish_start_up(int how) {
                                  : model::StartUpAnswer::Number;
   return WholeIf(model::FinishStartUp(s, kept, answer));
 }
+
+#if MERTSALIN_RULES_READER
+// --- Other rules of the game ----------------------------------------------------
+
+// Only the page's second module has the reader, so that a page with the
+// built-in rules downloads none of it. The rules of a file go in force before
+// anything is described or recalled, since every price follows them; a file
+// the reader refuses leaves the built-in rules in force and gives its error
+// line ("rules.toml:12:3: ..."), an empty text otherwise.
+EMSCRIPTEN_KEEPALIVE const char* mw_use_rules(const char* text, const char* fileName) {
+  rules::ReadResult read = rules::Read(text, fileName);
+  if (!read.rules) return Hand(std::move(read.error));
+  model::UseRules(std::move(*read.rules));
+  // A state starts at the tax of the built-in rules, which only a change of
+  // guild, bag or law would otherwise bring to those in force.
+  s = model::CalcState{};
+  model::RefreshTaxes(s);
+  return Hand("");
+}
+#endif
 
 // --- What the page reports -------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "display/texts.h"
 #include "display/view_json.h"
 #include "page_settings.h"
+#include "rules/reader.h"
 
 namespace {
 
@@ -121,6 +122,15 @@ int main(int argc, char** argv) {
   w.Text("kCopyRefused", texts::kCopyRefused);
   w.Text("kLoadFailed", texts::kLoadFailed);
   w.Text("kUpdateReady", texts::kUpdateReady);
+  // Rules of the game from a file: a refusal, and the control for them.
+  w.Text("kRulesRefused", texts::kRulesRefused);
+  w.Text("kRulesOpenFile", texts::kRulesOpenFile);
+  w.Text("kRulesBuiltIn", texts::kRulesBuiltIn);
+  w.Text("kRulesTooLarge", texts::kRulesTooLarge);
+  // The largest rules file the reader takes, which the page refuses before
+  // loading the reader at all; the refusal's text says it in MiB.
+  static_assert(rules::kMaxFileBytes == 1 << 20);
+  w.Field("rulesMaxBytes", std::to_string(rules::kMaxFileBytes));
   // Names that only the page's own parts need: the level arrows, the level
   // field's keys and the error box.
   w.Text("kLevelUpName", texts::kLevelUpName);

@@ -77,7 +77,8 @@
           // The window's title is the page's.
           document.title = c.text;
           $('Caption').textContent = c.text;
-        } else if (el.matches('input[type="checkbox"]')) {
+        } else if (el === $('Status')) stand(c.text);  // what the line says between reports
+        else if (el.matches('input[type="checkbox"]')) {
           $(`${c.name}Caption`).textContent = c.text;
         } else if (el === edit) {
           if (typed === null) {

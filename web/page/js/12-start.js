@@ -5,13 +5,15 @@
     // Before the model loads, so that a phone never shows the window's order.
     arrange();
     narrow.addEventListener('change', arrange);
-    model = await createMertsalinModel();
+    model = await createModel();
     design();
     wire();
+    wireRules();
     // The window as built stays if the start-up answer is not a number, unless
     // a seller was kept: the question then offers the kept character level,
     // and the kept seller shows whatever the answer.
     apply(json('_mw_design_view'));
+    tellRules();
     recall();
     // The seller is kept once the start-up has finished, not on the way.
     const asked = askNumber(CHAR_LEVEL, { keeping: false });
