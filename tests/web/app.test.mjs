@@ -218,7 +218,7 @@ describe('offline', () => {
       // The page's own files, its manifest and icons, every picture artgen drew
       // at each size, and the fonts the build brought.
       const expected = new Set([
-        'index.html', 'mertsalin.js', 'texts.js', 'style.css', 'page.js', 'manifest.webmanifest',
+        'index.html', 'mertsalin.js', 'mertsalin-rules.js', 'texts.js', 'style.css', 'page.js', 'manifest.webmanifest',
         ...manifest.icons.map((i) => i.src),
         ...filesUnder(join(repo, 'assets'), repo).filter((f) => f.endsWith('.png')),
         ...filesUnder(join(site, 'fonts'), site),
@@ -411,20 +411,28 @@ describe('a newer build', () => {
       assert.equal(await buildOf(page), '3');
       assert.equal(await statusLine(page), '');
       // Every file the reloaded page got is the new build's, and all came
-      // from the worker's cache: the server was only asked for the worker.
+      // from the worker's cache: the server was only asked for the worker,
+      // and for the rules beside the page, which are the host's and no
+      // build's, read afresh at every start (this host has none).
       assert.ok(responses.length >= 5, `${responses.length} responses`);
+      const ownRules = (path) => path === '/rules.toml';
+      assert.ok(server.requests.slice(asked).some(ownRules), 'the rules beside the page asked of the host');
       for (const response of responses) {
         const name = decodeURIComponent(new URL(response.url()).pathname.slice(1)) || 'index.html';
+        if (ownRules(`/${name}`)) {
+          assert.equal(response.status(), 404);
+          continue;
+        }
         assert.ok(response.fromServiceWorker(), `${name} from the worker`);
         assert.equal(sha256(await response.body()), sha256(readFileSync(join(dir, name))), name);
       }
-      assert.deepEqual(server.requests.slice(asked).filter((path) => path !== '/sw.js'), []);
+      assert.deepEqual(server.requests.slice(asked).filter((path) => path !== '/sw.js' && !ownRules(path)), []);
       // A picture first shown now comes from the new build as well.
       await answer(page, '40');
       const shown = page.waitForResponse((r) => r.url().endsWith('/assets/pendants/33.png'));
       await choosePendant(page, 33);
       assert.ok((await shown).fromServiceWorker());
-      assert.deepEqual(server.requests.slice(asked).filter((path) => path !== '/sw.js'), []);
+      assert.deepEqual(server.requests.slice(asked).filter((path) => path !== '/sw.js' && !ownRules(path)), []);
       assert.deepEqual(page.problems, []);
     } finally {
       await page.close();
