@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "farm_group.h"
+#include "tax.h"
 
 namespace model {
 
@@ -26,7 +27,7 @@ struct CalcState {
 
   // Derived rates. The crystal rate starts as that of the default farmer group,
   // so a start whose level answer is rejected still prices at the group it shows.
-  double TaxPercent = 10.0;
+  double TaxPercent = StartTaxPercent();
   double CrystRate = CrystPrice(4, CrystRateFactor());
 
   // The price band and the shop and upgrade prices; -1 in the gold band means

@@ -12,6 +12,8 @@ std::optional<TaxCell> TaxCellOf(const CalcState& s) {
   return TaxCell{static_cast<std::uint8_t>(s.ZeroTaxLaw ? 1 : 0), s.GuildKind, s.BagKind};
 }
 
+double StartTaxPercent() { return GameRules().Tax[1][0][0].Rate; }
+
 bool RefreshTaxes(CalcState& s) {
   const auto cell = TaxCellOf(s);
   if (!cell) return false;

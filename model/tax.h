@@ -20,6 +20,10 @@ struct TaxCell {
 // game does not have.
 std::optional<TaxCell> TaxCellOf(const CalcState& s);
 
+// The rate of the defaults' seller (the law in force, no guild, the big bag)
+// under the rules in force: 10 % with the built-in ones.
+double StartTaxPercent();
+
 // Sets TaxPercent from the state's law, guild and bag. An unknown combination
 // changes nothing and gives false.
 bool RefreshTaxes(CalcState& s);

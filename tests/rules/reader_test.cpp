@@ -190,6 +190,11 @@ TEST_F(OtherRules, ATaxRateOfAQuarterTakesAQuarter) {
   // A bag of 8 places keeps its own 15 %.
   model::AdvanceBag(s);
   EXPECT_EQ(s.TaxPercent, 15.0);
+  // A seller of farmer group 20 or more, whose level refreshes no tax, starts
+  // at the rules' rate too.
+  model::CalcState guild;
+  model::SetCharLevel(guild, 52);
+  EXPECT_EQ(guild.TaxPercent, 25.0);
 }
 
 TEST_F(OtherRules, ACrystalTableEntryGivesItsRate) {
