@@ -21,8 +21,9 @@ inline constexpr Text kRulesOpen = "правила «";
 inline constexpr Text kRulesDate = "» от ";
 inline constexpr Text kRulesClose = "";
 
-// The error box of a rules file that could not be read or was refused, before
-// the reader's line ("rules.toml:41:15: ...").
+// The error box of a rules file that could not be read or was refused, and
+// the page's status line then, before the reader's line ("rules.toml:41:15:
+// ...").
 inline constexpr Text kRulesRefused = "Правила игры не прочитаны, расчёт идёт по встроенным: ";
 
 // The picture of a pendant that the built-in rules do not have.
@@ -140,10 +141,9 @@ inline constexpr Text kLoadFailed = "Не удалось запустить ра
 // A newer build of the page has been kept for offline use and waits for the
 // next load.
 inline constexpr Text kUpdateReady = "Доступна новая версия — обновите страницу";
-// Rules of the game from a file: one the page could not read (the reader's
-// line follows), and the page's control that opens one from disk or goes back
-// to the built-in rules.
-inline constexpr Text kRulesRefused = "Правила игры не прочитаны: ";
+// Rules of the game from a file: the page's control that opens one from disk
+// or goes back to the built-in rules, and why a file was not read before the
+// reader got to it.
 inline constexpr Text kRulesOpenFile = "Правила игры…";
 inline constexpr Text kRulesBuiltIn = "Встроенные правила";
 inline constexpr Text kRulesTooLarge = "файл больше 1 МиБ";

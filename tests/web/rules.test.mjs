@@ -127,7 +127,7 @@ describe('other rules of the game', () => {
     try {
       await answer(page, '40');
       const status = await text(page, 'Status');
-      assert.match(status, new RegExp(`^Правила игры не прочитаны: rules\\.toml:${line}:\\d+: \\S`));
+      assert.match(status, new RegExp(`^Правила игры не прочитаны, расчёт идёт по встроенным: rules\\.toml:${line}:\\d+: \\S`));
       assert.equal(await title(page), BUILT_IN_TITLE);
       assert.equal(await text(page, 'lbTax'), 'Налог    10 %');
       assert.equal(await saleTax(page), TAX_BUILT_IN);

@@ -250,4 +250,7 @@ EMSCRIPTEN_KEEPALIVE const char* mw_use_rules(const char* text, const char* file
 // The status line once an amount has been copied.
 EMSCRIPTEN_KEEPALIVE const char* mw_copied(const char* amount) { return Hand(display::CopiedReport(amount)); }
 
+// The status line when rules that were found are not in force: why.
+EMSCRIPTEN_KEEPALIVE const char* mw_rules_refused(const char* why) { return Hand(display::RulesRefusedText(why)); }
+
 }  // extern "C"

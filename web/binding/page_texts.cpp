@@ -123,7 +123,6 @@ int main(int argc, char** argv) {
   w.Text("kLoadFailed", texts::kLoadFailed);
   w.Text("kUpdateReady", texts::kUpdateReady);
   // Rules of the game from a file: a refusal, and the control for them.
-  w.Text("kRulesRefused", texts::kRulesRefused);
   w.Text("kRulesOpenFile", texts::kRulesOpenFile);
   w.Text("kRulesBuiltIn", texts::kRulesBuiltIn);
   w.Text("kRulesTooLarge", texts::kRulesTooLarge);

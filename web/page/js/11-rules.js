@@ -100,7 +100,7 @@
   // Once the window is built, the status line says why the rules found are not
   // in force.
   function tellRules() {
-    if (rulesRefused !== null) stand(T.kRulesRefused + rulesRefused);
+    if (rulesRefused !== null) stand(text('_mw_rules_refused', rulesRefused));
   }
 
   // The control: a file opened from disk is kept and taken by the start of the
@@ -127,7 +127,7 @@
       const file = input.files[0];
       if (!file) return;
       if (file.size > T.rulesMaxBytes) {
-        stand(T.kRulesRefused + T.kRulesTooLarge);
+        stand(text('_mw_rules_refused', T.kRulesTooLarge));
         return;
       }
       const stored = JSON.stringify({ version: RULES_VERSION, name: file.name, text: await file.text() });
