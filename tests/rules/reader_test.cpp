@@ -141,6 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "resale_step: must be less than a tenth"},
         DamageCase{"a_shop_share_above_the_whole", "shop_share", "numerator = 1", "numerator = 5",
                    "shop_share: must be at most 1"},
+        // Letters where the parser looks for whitespace, beside a key or after
+        // a value: Cyrillic, and letters of the blocks of U+3000 and U+FEFF.
+        DamageCase{"a_key_in_russian", "name =", "name =", "Название =",
+                   "Error while parsing root table: expected keys, tables, whitespace or comments, saw 'Н'"},
+        DamageCase{"a_russian_word_after_a_value", "date =", "2026-12-15", "2026-12-15 патч",
+                   "Error while parsing key-value pair: expected a comment or whitespace, saw 'п'"},
+        DamageCase{"a_key_beside_the_ideographic_space", "name =", "name =", "\u3001name =",
+                   "Error while parsing root table: expected keys, tables, whitespace or comments, saw '\u3001'"},
+        DamageCase{"a_key_beside_the_byte_order_mark", "name =", "name =", "\ufe70name =",
+                   "Error while parsing root table: expected keys, tables, whitespace or comments, saw '\ufe70'"},
         DamageCase{"a_guild_farmer_group_beyond_the_levels", "guild_farm_group", "= 20", "= 81",
                    "guild_farm_group must be a whole number from 4 to 80"}),
     [](const auto& info) { return std::string(info.param.rule); });
