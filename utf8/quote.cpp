@@ -58,10 +58,9 @@ void PutCodeEscape(char32_t c, std::string& out) {
   for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(c >> shift) & 15];
 }
 
-}  // namespace
-
-std::string Quoted(std::string_view value, std::size_t longest) {
-  std::string out = "'";
+// Appends `value` escaped, as much of it as `longest` bytes hold; whether all
+// of it did.
+bool PutEscaped(std::string_view value, std::size_t longest, std::string& out) {
   std::size_t at = 0;
   while (at < value.size()) {
     const Decoded d = DecodeOne(value.substr(at));
@@ -78,8 +77,21 @@ std::string Quoted(std::string_view value, std::size_t longest) {
     }
     at += length;
   }
-  if (at < value.size()) out += "...";
+  return at == value.size();
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view value, std::size_t longest) {
+  std::string out = "'";
+  if (!PutEscaped(value, longest, out)) out += "...";
   out += "'";
+  return out;
+}
+
+std::string Escaped(std::string_view value) {
+  std::string out;
+  PutEscaped(value, value.size(), out);
   return out;
 }
 

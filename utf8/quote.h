@@ -14,6 +14,11 @@ namespace utf8 {
 // UTF-8 on one line.
 std::string Quoted(std::string_view value, std::size_t longest = 80);
 
+// The same escapes without the quotes and whole, however long: for a file
+// name that leads a line ("rules.toml:12:8: ..."), where quotes would keep an
+// editor from finding the place.
+std::string Escaped(std::string_view value);
+
 // The code points of UTF-8 text, for comparing letters rather than bytes. A
 // byte that starts no valid sequence counts as one unit of its own, above
 // U+10FFFF, so that it never equals a letter nor is taken as part of one.

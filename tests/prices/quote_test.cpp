@@ -22,6 +22,8 @@ class Quoted : public testing::TestWithParam<Echo> {};
 
 TEST_P(Quoted, EscapesWhatCouldRestyleOrBreakTheLine) {
   EXPECT_EQ(utf8::Quoted(GetParam().typed), "'" + GetParam().shown + "'");
+  // A file name that leads a line is escaped alike, without the quotes.
+  EXPECT_EQ(utf8::Escaped(GetParam().typed), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,6 +70,12 @@ TEST(Quoted, LongInvalidTextIsCutAfterEightyBytes) {
   std::string shown;
   for (int i = 0; i < 80; ++i) shown += "\\x80";
   EXPECT_EQ(utf8::Quoted(junk), "'" + shown + "...'");
+}
+
+TEST(Escaped, KeepsALongNameWhole) {
+  // A path longer than a quoted value's eighty bytes, invalid bytes included.
+  const std::string name = std::string(100, 'd') + "/\xff.toml";
+  EXPECT_EQ(utf8::Escaped(name), std::string(100, 'd') + "/\\xff.toml");
 }
 
 class ErrorLine : public testing::TestWithParam<Echo> {};
