@@ -1,43 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "run_prices.h"
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct Process {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs the built program through the shell with its standard output going to
-// `outPath` (a temporary file unless given); arguments are single-quoted and
-// must not contain a single quote.
-Process Execute(const std::string& args, std::string outPath = {}) {
-  const std::string dir = testing::TempDir();
-  const std::string err = dir + "/prices_err.txt";
-  const bool toFile = outPath.empty();
-  if (toFile) outPath = dir + "/prices_out.txt";
-  const std::string command =
-      std::string("'") + PRICES_EXE + "' " + args + " >'" + outPath + "' 2>'" + err + "'";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(),
-          ReadAll(err)};
-}
+using prices_test::Execute;
 
 TEST(Executable, RowsGoToStandardOutput) {
   const auto run = Execute("--pendant 'Кристахап' --level 76-78 --format table");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -16,6 +20,29 @@ Run RunWith(const std::vector<std::string>& args) {
   std::string err;
   const int status = prices::RunPrices(views, out, err);
   return {status, out.Text(), err};
+}
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+Run Execute(const std::string& args, std::string outPath) {
+  const std::string dir = testing::TempDir();
+  const std::string err = dir + "/prices_err.txt";
+  const bool toFile = outPath.empty();
+  if (toFile) outPath = dir + "/prices_out.txt";
+  const std::string command =
+      std::string("'") + PRICES_EXE + "' " + args + " >'" + outPath + "' 2>'" + err + "'";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(),
+          ReadAll(err)};
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -13,7 +13,13 @@ struct Run {
   std::string err;
 };
 
+// In the test's own process, through RunPrices.
 Run RunWith(const std::vector<std::string>& args);
+
+// The built program in a process of its own, through the shell, with its
+// standard output going to `outPath` (a temporary file unless given); `args`
+// is shell text in which each argument is single-quoted.
+Run Execute(const std::string& args, std::string outPath = {});
 
 // CSV output split into records of fields (the outputs under test hold no quoted
 // field), with the header turned into a column lookup.

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "damage.h"
 #include "model/actions.h"
 #include "model/catalogue.h"
 #include "model/farm_group.h"
@@ -53,26 +54,18 @@ TEST(Rules, WrittenRulesReadBackTheSame) {
   EXPECT_EQ(*back.rules, odd);
 }
 
-// A damaged copy of the tree's file: `from` replaced by `to` (the first time
-// it occurs after `after`), and the refusal that must follow, at the line of
-// the replacement.
-struct DamageCase {
-  const char* rule;
-  const char* after;
-  const char* from;
-  const char* to;
-  const char* error;  // what follows "damaged.toml:LINE:COLUMN: "
-};
+// A damaged copy of the tree's file, and the refusal that must follow, at the
+// line of the replacement.
+using rules_test::DamageCase;
 
 class Refuses : public testing::TestWithParam<DamageCase> {};
 
 TEST_P(Refuses, TheWholeFileWithThePlaceOfItsMistake) {
   const DamageCase& c = GetParam();
-  std::string text = TreeRules();
-  const std::size_t at = text.find(c.from, text.find(c.after));
-  ASSERT_NE(at, std::string::npos) << c.from;
-  text.replace(at, std::string_view(c.from).size(), c.to);
-  const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
+  const rules_test::Damage damage = rules_test::Damaged(TreeRules(), c);
+  ASSERT_NE(damage.line, 0u) << c.from;
+  const std::string& text = damage.text;
+  const std::size_t line = damage.line;
 
   const rules::ReadResult read = rules::Read(text, "damaged.toml");
   EXPECT_FALSE(read.rules.has_value());
