@@ -2,9 +2,12 @@
 
 #include "help.h"
 #include "model/catalogue.h"
+#include "model/rules.h"
 #include "parse.h"
 #include "records.h"
 #include "rows.h"
+#include "rules/reader.h"
+#include "rules_file.h"
 
 #ifndef MERTSALIN_VERSION
 #error "MERTSALIN_VERSION must come from the build"
@@ -13,6 +16,12 @@
 namespace prices {
 
 int RunPrices(std::span<const std::string_view> args, OutBuffer& out, std::string& error) {
+  // The rules come first: the options' ranges, the pendants' names and every
+  // figure follow the rules in force.
+  if (const auto file = RulesFileOf(args); file && !UseRulesFile(*file, error)) {
+    error += '\n';
+    return 2;
+  }
   const auto options = ParseArguments(args, error);
   if (!options) {
     error += '\n';
@@ -24,6 +33,11 @@ int RunPrices(std::span<const std::string_view> args, OutBuffer& out, std::strin
   }
   if (options->version) {
     out.Put("mertsalin-prices " MERTSALIN_VERSION "\n");
+    if (const std::string line = RulesLine(); !line.empty()) out.Put(line + '\n');
+    return 0;
+  }
+  if (options->printRules) {
+    out.Put(rules::Write(model::GameRules()));
     return 0;
   }
   if (options->list) {

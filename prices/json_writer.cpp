@@ -4,8 +4,16 @@
 
 namespace prices {
 
-void JsonWriter::Begin(std::span<const std::string_view> keys) {
+void JsonWriter::Begin(std::span<const std::string_view> keys, const model::Rules* other) {
   keys_ = keys;
+  wrapped_ = other != nullptr;
+  if (wrapped_) {
+    out_.Put("{\"rules\":{\"name\":");
+    PutJsonString(other->Name, out_);
+    out_.Put(",\"date\":");
+    PutJsonString(other->Date, out_);
+    out_.Put("},\"records\":");
+  }
   out_.Put("[\n");
 }
 
@@ -42,7 +50,10 @@ void JsonWriter::EndRecord() {
   anyRecord_ = true;
 }
 
-void JsonWriter::End() { out_.Put(anyRecord_ ? "\n]\n" : "]\n"); }
+void JsonWriter::End() {
+  if (anyRecord_) out_.Put('\n');
+  out_.Put(wrapped_ ? "]}\n" : "]\n");
+}
 
 void PutJsonString(std::string_view v, OutBuffer& out) {
   display::PutJsonString(v, [&out](std::string_view piece) { out.Put(piece); });

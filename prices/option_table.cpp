@@ -83,6 +83,12 @@ OptionDef Choice(std::string_view name, Format Options::*choice,
           .notWord = notWord};
 }
 
+OptionDef File(std::string_view name, std::string operand, std::string Options::*file,
+               std::string allowed, std::vector<std::string> help) {
+  return {.kind = OptionKind::File, .name = name, .operand = std::move(operand),
+          .help = std::move(help), .allowed = std::move(allowed), .file = file};
+}
+
 // `items` says what one item may be; the rest of what is allowed follows from
 // the rules.
 OptionDef Values(std::string_view name, std::string operand, Selection Options::*field,
@@ -178,6 +184,11 @@ const std::vector<OptionDef>& OptionTable() {
       Choice("--format", &Options::format,
              {{"csv", Format::Csv}, {"table", Format::Table}, {"json", Format::Json}},
              "is not a format", "output format (default csv)"),
+      File(kRulesOption, "FILE", &Options::rules, "the name of a rules file",
+           {"the game's numbers from FILE instead of the built-in",
+            "ones: a rules file, as --print-rules writes it"}),
+      Flag("--print-rules", &Options::printRules,
+           "the rules in force, as a rules file (TOML)"),
       Flag("--help", &Options::help, "this text", "-h"),
       Flag("--version", &Options::version, "the program's version"),
   };

@@ -19,7 +19,12 @@ enum class OptionKind {
   Flag,    // takes no value
   Choice,  // takes one word of a few
   Values,  // takes values, ranges, comma lists or `all`: one row for each value
+  File,    // takes the name of a file
 };
+
+// Read before the rest of the options (RulesFileOf in parse.h), as every
+// range and name in the table follows the rules in force.
+inline constexpr std::string_view kRulesOption = "--rules";
 
 // Everything the program knows of one option: how it reads, where its value
 // goes, and what --help and the error lines say of it.
@@ -34,13 +39,15 @@ struct OptionDef {
   Format Options::*choice = nullptr;   // of a Choice, with its words
   std::vector<std::pair<std::string_view, Format>> words = {};
   std::string_view notWord = {};       // why a Choice refuses a value
+  std::string Options::*file = nullptr;  // of a File
   Selection Options::*field = nullptr;  // of a Values option, with its rules
   ValueRules rules = {};
 };
 
 // In the order of --help and of the option list of an error line. --help says
 // that rows nest in this order, so the Values options keep the order in which
-// ForEachRow nests them.
+// ForEachRow nests them. It is made once, on first use, with the catalogue in
+// force then: a rules file must be in force before.
 const std::vector<OptionDef>& OptionTable();
 
 // The option of that name or short spelling, or none.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "selection.h"
 
 namespace prices {
@@ -12,7 +14,11 @@ struct Options {
   bool help = false;
   bool version = false;
   bool list = false;
+  bool printRules = false;
   Format format = Format::Csv;
+  // The rules file, already in force when the options are read: the
+  // catalogue that they are checked against is its own.
+  std::string rules;
 
   Selection pendant = Selection::All();
   Selection level = Selection::All();  // `all`: 1 to each pendant's Overlevel

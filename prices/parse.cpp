@@ -99,7 +99,34 @@ bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw,
   return true;
 }
 
+// The value of the option at args[i], given inline after "=" or as the next
+// argument, which must not itself begin like an option; `i` then moves past
+// it. Nothing when the value is missing.
+std::optional<std::string_view> ValueOf(std::span<const std::string_view> args, std::size_t& i) {
+  const std::string_view arg = args[i];
+  const std::size_t eq = arg.find('=');
+  if (eq != std::string_view::npos) return arg.substr(eq + 1);
+  if (i + 1 < args.size() && !args[i + 1].starts_with("--")) return args[++i];
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string_view> RulesFileOf(std::span<const std::string_view> args) {
+  std::optional<std::string_view> file;
+  bool given = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    // An argument that begins with "--" is always an option, never the value
+    // of the one before it, so the options are found as the parser finds them.
+    const std::string_view arg = args[i];
+    if (arg.substr(0, arg.find('=')) != kRulesOption) continue;
+    if (given) return std::nullopt;  // given twice
+    given = true;
+    file = ValueOf(args, i);
+    if (file && file->empty()) return std::nullopt;
+  }
+  return file;
+}
 
 std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string& error) {
   const auto& table = OptionTable();
@@ -141,22 +168,29 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
       continue;
     }
 
-    std::string_view value;
-    if (inlineValue) {
-      value = arg.substr(eq + 1);
-    } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-      value = args[++i];
-    } else {
+    const auto given = ValueOf(args, i);
+    if (!given) {
       error = "mertsalin-prices: " + std::string(def->name) + ": missing value; allowed: " +
               def->allowed;
       return std::nullopt;
     }
+    const std::string_view value = *given;
     if (seen[k]) {
       error = Twice(def->name);
       return std::nullopt;
     }
     seen[k] = true;
     raw[k] = value;
+
+    if (def->kind == OptionKind::File) {
+      // The file itself was read before the options (RulesFileOf).
+      if (value.empty()) {
+        error = Problem(def->name, value, "names no file", def->allowed);
+        return std::nullopt;
+      }
+      o.*(def->file) = value;
+      continue;
+    }
 
     if (def->kind == OptionKind::Choice) {
       const auto word =
@@ -184,6 +218,19 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
       if (!seen[k] || table[k].kind != OptionKind::Values) continue;
       error = Problem("--list", table[k].name, "cannot be combined with it",
                       "--list with --format only");
+      return std::nullopt;
+    }
+  }
+  // The rules file is all that --print-rules goes with: it prints no rows,
+  // no list and no format.
+  if (o.printRules) {
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      const OptionDef& def = table[k];
+      const bool output = def.kind == OptionKind::Values || def.kind == OptionKind::Choice ||
+                          def.flag == &Options::list;
+      if (!seen[k] || !output) continue;
+      error = Problem("--print-rules", def.name, "cannot be combined with it",
+                      "--print-rules with --rules only");
       return std::nullopt;
     }
   }

@@ -15,4 +15,10 @@ namespace prices {
 // line, after a newline, with the names it may have been meant for.
 std::optional<Options> ParseArguments(std::span<const std::string_view> args, std::string& error);
 
+// The file that --rules names, found before the options are read, since the
+// option table, its ranges and the pendants' names follow the rules in force.
+// Nothing when --rules is not given once with a value that names a file: then
+// there is no file to read, and ParseArguments says what is wrong.
+std::optional<std::string_view> RulesFileOf(std::span<const std::string_view> args);
+
 }  // namespace prices

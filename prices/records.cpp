@@ -3,6 +3,8 @@
 #include "csv_writer.h"
 #include "json_writer.h"
 #include "model/catalogue.h"
+#include "model/rules.h"
+#include "rules_file.h"
 #include "table_writer.h"
 
 namespace prices {
@@ -47,18 +49,23 @@ void WriteRecords(Format format, std::span<const std::string_view> keys,
                   const RecordSource& source, OutBuffer& out) {
   switch (format) {
     case Format::Csv: {
+      // Every line a record under the header, under any rules: a spreadsheet
+      // or script that reads it needs no line of another kind.
       CsvWriter csv(keys, out);
       source(csv);
       return;
     }
     case Format::Json: {
       JsonWriter json(out);
-      json.Begin(keys);
+      json.Begin(keys, model::BuiltInRulesInForce() ? nullptr : &model::GameRules());
       source(json);
       json.End();
       return;
     }
     case Format::Table: {
+      // Above the header, where a reader of the table sees it first; the
+      // columns stay as they are.
+      if (const std::string line = RulesLine(); !line.empty()) out.Put(line + '\n');
       TableLayout layout(keys);
       source(layout);
       TableWriter table(layout, out);

@@ -42,6 +42,9 @@ void PutPendant(int index, RecordSink& sink);
 // once to measure the columns and once to print them.
 using RecordSource = std::function<void(RecordSink&)>;
 
+// Under other rules than the built-in ones the table has a line above it that
+// names them (RulesLine) and the JSON names them around its array
+// (json_writer.h); the CSV is the same under any rules.
 void WriteRecords(Format format, std::span<const std::string_view> keys,
                   const RecordSource& source, OutBuffer& out);
 

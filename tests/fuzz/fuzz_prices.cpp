@@ -7,7 +7,8 @@
 // UTF-8 on standard error (two for a name that is no pendant's, the second
 // naming the pendants it may have meant) and nothing on standard output.
 // Selections of more than kMaxRows rows are legal but only slow, so they are
-// left out.
+// left out, and so are inputs that name a rules file to read. --print-rules
+// writes the rules in force.
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +28,7 @@
 #include "out_buffer.h"
 #include "parse.h"
 #include "records.h"
+#include "rules/reader.h"
 #include "safe_line.h"
 
 namespace {
@@ -251,9 +253,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string_view> args;
   if (!bytes.empty()) args = Split(bytes, '\0');
 
+  // A file that --rules names is read from the disk, where the input could
+  // name anything; rules files have their own target (fuzz_rules).
+  if (prices::RulesFileOf(args)) return -1;
+
   std::string parseError;
   const auto options = prices::ParseArguments(args, parseError);
-  const bool rows = options && !options->help && !options->version && !options->list;
+  const bool rows =
+      options && !options->help && !options->version && !options->printRules && !options->list;
   std::uint64_t expected = 0;
   if (rows) {
     expected = ExpectedRows(*options);
@@ -284,6 +291,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text == prices::UsageText());
   } else if (options->version) {
     FUZZ_CHECK(text.starts_with("mertsalin-prices ") && Lines(text).size() == 1);
+  } else if (options->printRules) {
+    FUZZ_CHECK(text == rules::Write(model::GameRules()));
   } else if (options->list) {
     FUZZ_CHECK(CheckRecords(options->format, text, prices::kPendantKeys) ==
                static_cast<std::size_t>(model::PendantCount()));

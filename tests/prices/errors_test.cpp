@@ -104,6 +104,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"short_help_takes_no_value", {"-h=1"}, "'-h=1' is not an option"},
         BadCase{"flag_with_a_value", {"--help=yes"}, "--help: 'yes' is a value given to an option that takes none"},
         BadCase{"list_with_a_row_option", {"--list", "--level", "3"}, "--list: '--level' cannot be combined"},
+        BadCase{"print_rules_with_a_row_option", {"--print-rules", "--pendant", "1"},
+                "mertsalin-prices: --print-rules: '--pendant' cannot be combined with it; allowed: "
+                "--print-rules with --rules only"},
+        BadCase{"print_rules_with_a_format", {"--format", "json", "--print-rules"},
+                "--print-rules: '--format' cannot be combined"},
+        BadCase{"print_rules_with_the_list", {"--list", "--print-rules"},
+                "--print-rules: '--list' cannot be combined"},
+        BadCase{"print_rules_takes_no_value", {"--print-rules=yes"},
+                "--print-rules: 'yes' is a value given to an option that takes none"},
+        BadCase{"rules_without_a_file", {"--rules"}, "--rules: missing value; allowed: the name of a rules file"},
+        BadCase{"rules_before_an_option", {"--rules", "--list"}, "--rules: missing value"},
+        BadCase{"rules_of_an_empty_name", {"--rules="}, "--rules: '' names no file"},
+        // Neither file exists: a read of either would be refused as unreadable.
+        BadCase{"rules_twice", {"--rules", "a.toml", "--rules=b.toml"}, "--rules is given twice"},
         BadCase{"bad_argument_beside_help", {"--help", "--bag", "9"}, "--bag: '9' is out of range"},
         BadCase{"control_character_stays_on_one_line", {"--level", "1\n2"}, "'1\\x0a2'"}),
     [](const auto& info) { return std::string(info.param.rule); });

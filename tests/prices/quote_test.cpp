@@ -83,7 +83,9 @@ class ErrorLine : public testing::TestWithParam<Echo> {};
 TEST_P(ErrorLine, IsOneLineOfValidUtf8) {
   for (const auto& args : {std::vector<std::string>{"--level", GetParam().typed},
                            std::vector<std::string>{GetParam().typed},
-                           std::vector<std::string>{"--" + GetParam().typed}}) {
+                           std::vector<std::string>{"--" + GetParam().typed},
+                           // No file of that name: the line names it.
+                           std::vector<std::string>{"--rules", GetParam().typed}}) {
     const auto run = prices_test::RunWith(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");

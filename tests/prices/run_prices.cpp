@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +44,24 @@ Run Execute(const std::string& args, std::string outPath) {
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(),
           ReadAll(err)};
+}
+
+Run RunProgram(const std::vector<std::string>& args) {
+  std::string quoted;
+  for (const auto& arg : args) {
+    quoted += " '";
+    for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    quoted += '\'';
+  }
+  return Execute(quoted);
+}
+
+std::string WriteTemp(const std::string& name, const std::string& text) {
+  // The process id keeps apart the files of test runs that share the folder.
+  const std::string path =
+      testing::TempDir() + "/prices_test_" + std::to_string(getpid()) + "_" + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
 }
 
 std::vector<std::string> Lines(const std::string& text) {

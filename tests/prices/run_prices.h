@@ -21,6 +21,14 @@ Run RunWith(const std::vector<std::string>& args);
 // is shell text in which each argument is single-quoted.
 Run Execute(const std::string& args, std::string outPath = {});
 
+// The built program in a process of its own, each argument quoted for it:
+// what a run with --rules needs, as its rules stay in force in the process
+// that read them, and the option table is made with the first rules in force.
+Run RunProgram(const std::vector<std::string>& args);
+
+// A file of that name and text in the test's temporary folder; its path.
+std::string WriteTemp(const std::string& name, const std::string& text);
+
 // CSV output split into records of fields (the outputs under test hold no quoted
 // field), with the header turned into a column lookup.
 struct Csv {
