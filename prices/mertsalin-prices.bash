@@ -2,12 +2,40 @@
 #
 # The option names, the words of --law, --currency and --format and the pendant
 # names come from the program itself (its --help and --list), so the completion
-# follows every change of either.
+# follows every change of either, and of the rules file the line names.
 
-# The program on the command line, or the installed one.
+# The rules file that the line names before the word being completed, as
+# --rules FILE, --rules=FILE or, as bash splits that, --rules = FILE; nothing
+# when it names none that can be read.
+_mertsalin_prices_rules_file() {
+  local i word file=
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    word=${COMP_WORDS[i]-}
+    if [[ $word == --rules=?* ]]; then
+      file=${word#--rules=}
+    elif [[ $word == --rules ]] && ((i + 1 < COMP_CWORD)); then
+      file=${COMP_WORDS[i + 1]-}
+      if [[ $file == "=" ]]; then
+        file=
+        ((i + 2 < COMP_CWORD)) && file=${COMP_WORDS[i + 2]-}
+      fi
+    fi
+  done
+  # As typed: a leading ~/, quotes around it, escaped characters.
+  [[ $file == \~/* ]] && file=${HOME-}/${file#\~/}
+  [[ $file == [\'\"]* ]] && file=${file:1} && file=${file%[\'\"]}
+  file=${file//\\/}
+  [[ -n $file && -r $file && ! -d $file ]] && printf '%s' "$file"
+}
+
+# The program on the command line, or the installed one, with the rules file
+# of the line: its pendants are the ones the line is about. A file that the
+# program refuses prints nothing, and the built-in rules answer instead.
 _mertsalin_prices_run() {
-  local program=${COMP_WORDS[0]-}
+  local program=${COMP_WORDS[0]-} rules
   [[ $program == */* && -x $program ]] || program=mertsalin-prices
+  rules=$(_mertsalin_prices_rules_file)
+  [[ -n $rules ]] && "$program" --rules "$rules" "$@" 2>/dev/null && return 0
   "$program" "$@" 2>/dev/null
 }
 
@@ -74,6 +102,15 @@ _mertsalin_prices() {
       ;;
     --format) words=$(_mertsalin_prices_words --format) ;;
     --rate | --price) return 0 ;;  # a number of the user's own
+    --rules)
+      # A file name: bash quotes what is offered and goes on into a folder.
+      compopt -o filenames 2>/dev/null
+      local name
+      while IFS= read -r name; do
+        COMPREPLY+=("$name")
+      done < <(compgen -f -- "$cur")
+      return 0
+      ;;
     *)
       # The option lines of --help: indented, a short form perhaps, the name.
       words=$(_mertsalin_prices_run --help |

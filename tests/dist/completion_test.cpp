@@ -6,15 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <string>
 
 #include "shell.h"
 
 namespace {
 
 const std::vector<std::string> kOptions{
-    "--list", "--pendant", "--level", "--resales", "--char-level", "--rate", "--guild",
-    "--bag",  "--law",     "--currency", "--price", "--format",   "--help", "--version"};
+    "--list", "--pendant", "--level",  "--resales", "--char-level", "--rate",
+    "--guild", "--bag",    "--law",    "--currency", "--price",     "--format",
+    "--rules", "--print-rules", "--help", "--version"};
 
 struct Case {
   const char* tag;
@@ -79,9 +83,41 @@ const Case kCases[] = {
     {"pendant_with_a_typed_escape", {"--pendant", "Большое\\ п"}, {"Большое\\ пузо"}, true},
     {"pendant_after_an_equals_sign", {"--pendant", "=", "Нуб"}, {"Нубайчик"}, true},
     {"pendant_that_matches_nothing", {"--pendant", "Zz"}, {}, true},
+    {"rules_takes_a_file_name", {"--rules", "/dev/nul"}, {"/dev/null"}, true},
+    {"rules_file_after_an_equals_sign", {"--rules", "=", "/dev/nul"}, {"/dev/null"}, true},
+    // The program refuses that file: the built-in rules answer.
+    {"after_a_refused_rules_file_the_options_follow", {"--rules", "/dev/null", "--print"},
+     {"--print-rules"}, true},
+    {"after_a_refused_rules_file_the_pendants_follow", {"--rules", "/dev/null", "--pendant", "Нуб"},
+     {"Нубайчик"}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Line, Completion, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.tag); });
+
+// The pendants offered are those of the rules file that the line names, in
+// each way of naming it.
+TEST(Completion, PendantsOfTheRulesFileOfTheLine) {
+  const std::string file = testing::TempDir() + "/completion_rules_" + std::to_string(getpid()) + ".toml";
+  const auto written = dist_test::Bash(
+      "\"$1\" --print-rules > \"$2\" && printf '\\n[[pendant]]\\nname = \"Новичок\"\\n"
+      "BasicPrice = 10\\nOverPrice = 10\\nLastLevel = 100\\nOverlevel = 100\\n' >> \"$2\"",
+      {PRICES_EXE, file});
+  ASSERT_EQ(written.status, 0) << written.err;
+  for (const std::vector<std::string>& rules :
+       {std::vector<std::string>{"--rules", file}, {"--rules", "=", file}, {"--rules=" + file}}) {
+    auto line = rules;
+    line.insert(line.end(), {"--pendant", "Нов"});
+    std::string errors;
+    EXPECT_EQ(Offered(line, errors), std::vector<std::string>{"Новичок"}) << rules.back();
+    EXPECT_EQ(errors, "");
+  }
+  // Without it there is no such pendant.
+  std::string errors;
+  EXPECT_EQ(Offered({"--pendant", "Нов"}, errors), std::vector<std::string>{});
+  // The file itself is offered by the beginning of its name.
+  EXPECT_EQ(Offered({"--rules", file.substr(0, file.size() - 3)}, errors),
+            std::vector<std::string>{file});
+}
 
 }  // namespace
