@@ -45,18 +45,18 @@ void Wire(TForm1* form, Control* control, Handler handler, Does does) {
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<Prompter> prompter_, std::unique_ptr<SellerMemory> memory_,
+TForm1::TForm1(std::unique_ptr<Prompter> givenPrompter, std::unique_ptr<SellerMemory> givenMemory,
                QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      prompter(prompter_ ? std::move(prompter_) : std::make_unique<QtPrompter>(this)),
-      memory(std::move(memory_)) {
+      prompter_(givenPrompter ? std::move(givenPrompter) : std::make_unique<QtPrompter>(this)),
+      memory_(std::move(givenMemory)) {
   // The kept seller comes back first: the start-up question offers the kept
   // character level.
-  if (memory) {
-    kept = memory->Load();
-    if (!model::Recall(s, kept)) memory->ReportRefused();
+  if (memory_) {
+    kept_ = memory_->Load();
+    if (!model::Recall(s_, kept_)) memory_->ReportRefused();
   }
   // The start-up question comes before anything that it does not need, so that
   // it appears as soon as a bare window's would; its answer is applied once the

@@ -67,7 +67,7 @@ class TForm1 : public QWidget {
                   std::unique_ptr<SellerMemory> memory = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  const model::CalcState& state() const { return s; }
+  const model::CalcState& state() const { return s_; }
 
   // The host of the "other programs" link, set at build time.
   static QString WikiHost();
@@ -155,10 +155,10 @@ class TForm1 : public QWidget {
   std::optional<Reply> AskTyped(model::Dialog dialog);
   void AskAndAnswer(model::Dialog dialog);
 
-  model::CalcState s;
-  std::unique_ptr<Prompter> prompter;
-  std::unique_ptr<SellerMemory> memory;
-  model::Remembered kept;  // what the start recalled
+  model::CalcState s_;
+  std::unique_ptr<Prompter> prompter_;
+  std::unique_ptr<SellerMemory> memory_;
+  model::Remembered kept_;  // what the start recalled
 
   // The pictures of the pendants, guilds and bags are the description's, by
   // name: picture i of a set is the catalogue row, GuildKind or BagKind i.
@@ -199,17 +199,17 @@ class TForm1 : public QWidget {
   QMenu* pmMin = nullptr;         // the copy menu of the price labels
   QAction* MenuItem1 = nullptr;
   QPointer<Label> pmMinComponent;  // the label the copy menu was opened on
-  QString linkAddress;             // where llBP leads
-  QString linkText;                // what it says
+  QString linkAddress_;             // where llBP leads
+  QString linkText_;                // what it says
 
   struct Inked {
     QWidget* widget;
     Ink ink;
     Surface surface;
   };
-  std::vector<Inked> inks;
-  bool applyingInks = false;
+  std::vector<Inked> inks_;
+  bool applyingInks_ = false;
 
   // The controls that the description names, by object name.
-  std::map<std::string, QWidget*, std::less<>> controlsByName;
+  std::map<std::string, QWidget*, std::less<>> controlsByName_;
 };

@@ -20,25 +20,25 @@ void SetTextColor(QWidget* w, const QColor& color) {
 }  // namespace
 
 void TForm1::Colour(QWidget* w, Ink ink, Surface surface) {
-  inks.push_back({w, ink, surface});
+  inks_.push_back({w, ink, surface});
   SetTextColor(w, InkColour(ink, QApplication::palette(this), surface));
 }
 
 void TForm1::ApplyInks() {
   // Writing the window's own palette sends it a palette change of its own.
-  if (applyingInks) return;
-  applyingInks = true;
+  if (applyingInks_) return;
+  applyingInks_ = true;
   const QPalette ambient = QApplication::palette(this);
-  for (const Inked& inked : inks) SetTextColor(inked.widget, InkColour(inked.ink, ambient, inked.surface));
+  for (const Inked& inked : inks_) SetTextColor(inked.widget, InkColour(inked.ink, ambient, inked.surface));
   DrawLink();
-  applyingInks = false;
+  applyingInks_ = false;
 }
 
 void TForm1::DrawLink() {
   if (!llBP) return;
   llBP->setCaption(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
-                       .arg(linkAddress.toHtmlEscaped(), InkColour(Ink::Blue, QApplication::palette(this)).name(),
-                            linkText.toHtmlEscaped()));
+                       .arg(linkAddress_.toHtmlEscaped(), InkColour(Ink::Blue, QApplication::palette(this)).name(),
+                            linkText_.toHtmlEscaped()));
 }
 
 void TForm1::changeEvent(QEvent* e) {

@@ -6,22 +6,22 @@
 #include "utf8.h"
 
 std::optional<Reply> TForm1::AskTyped(model::Dialog dialog) {
-  const display::DialogView texts = display::DescribeDialog(s, dialog);
-  return prompter->InputBox(FromUtf8(texts.caption), FromUtf8(texts.prompt), FromUtf8(texts.defaultAnswer));
+  const display::DialogView texts = display::DescribeDialog(s_, dialog);
+  return prompter_->InputBox(FromUtf8(texts.caption), FromUtf8(texts.prompt), FromUtf8(texts.defaultAnswer));
 }
 
 std::optional<QString> TForm1::Ask(model::Dialog dialog) {
   const auto reply = AskTyped(dialog);
   if (!reply && !model::GoesOnWithoutBox(dialog)) return std::nullopt;
-  return reply ? reply->text : FromUtf8(display::DescribeDialog(s, dialog).defaultAnswer);
+  return reply ? reply->text : FromUtf8(display::DescribeDialog(s_, dialog).defaultAnswer);
 }
 
 model::Outcome TForm1::Answer(model::Dialog dialog, const QString& answer) {
   const std::string typed = answer.toStdString();
-  const model::Outcome outcome = model::Answer(s, dialog, typed);
+  const model::Outcome outcome = model::Answer(s_, dialog, typed);
   switch (outcome) {
     case model::Outcome::NotANumber:
-      prompter->ErrorBox(FromUtf8(display::BadNumberText(dialog, typed)));
+      prompter_->ErrorBox(FromUtf8(display::BadNumberText(dialog, typed)));
       break;
     case model::Outcome::Unchanged: break;
     case model::Outcome::Changed: RefreshPrices(); break;
@@ -42,14 +42,14 @@ void TForm1::FormCreate(const std::optional<Reply>& charLevelAnswer) {
   const bool cancelled = !charLevelAnswer || charLevelAnswer->cancelled;
   const QString typed = charLevelAnswer
                             ? charLevelAnswer->text
-                            : FromUtf8(display::DescribeDialog(s, model::Dialog::CharLevel).defaultAnswer);
+                            : FromUtf8(display::DescribeDialog(s_, model::Dialog::CharLevel).defaultAnswer);
   const model::Outcome outcome = Answer(model::Dialog::CharLevel, typed);
   const model::StartUpAnswer how = cancelled                                 ? model::StartUpAnswer::Cancelled
                                    : outcome == model::Outcome::NotANumber ? model::StartUpAnswer::NotANumber
                                                                            : model::StartUpAnswer::Number;
   // With no answer to go by, a kept seller still shows as recalled, while a
   // first start keeps its design-time texts.
-  if (model::FinishStartUp(s, kept, how)) RefreshPrices();
+  if (model::FinishStartUp(s_, kept_, how)) RefreshPrices();
   Keep();
 }
 

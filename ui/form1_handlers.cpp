@@ -18,7 +18,7 @@
 
 void TForm1::lbPendNameClick() {
   // The list opens on the current pendant, so a close without a choice keeps it.
-  cbMain->setCurrentIndex(s.PendIndex);
+  cbMain->setCurrentIndex(s_.PendIndex);
   cbMain->show();
   cbMain->raise();
   cbMain->showPopup();
@@ -28,77 +28,77 @@ void TForm1::cbMainCloseUp() {
   cbMain->hide();
   // The choice is the item that the list's text names: Qt keeps the current
   // index under typed text, so text that names no pendant must not count as it.
-  const bool chosen = model::ChoosePendant(s, cbMain->findText(cbMain->currentText()));
+  const bool chosen = model::ChoosePendant(s_, cbMain->findText(cbMain->currentText()));
   // The list's text is always the last chosen name; typed text that names no
   // pendant keeps the current one and changes nothing else.
   if (chosen) {
     Changed();
   } else {
-    const display::WindowView view = display::Describe(s);
+    const display::WindowView view = display::Describe(s_);
     if (const display::ControlView* list = view.Find("cbMain")) Apply(*list);
   }
 }
 
 void TForm1::seLevelChange() {
-  model::SetPendLevel(s, seLevel->value());
+  model::SetPendLevel(s_, seLevel->value());
   Changed();
 }
 
 void TForm1::bMaxClick() {
-  if (model::SetMaxLevel(s)) Changed();
+  if (model::SetMaxLevel(s_)) Changed();
 }
 
 // --- Guild, bag and law -----------------------------------------------------
 
 void TForm1::imGuildClick() {
-  model::AdvanceGuild(s);
+  model::AdvanceGuild(s_);
   Changed();
 }
 
 void TForm1::imBagClick() {
-  model::AdvanceBag(s);
+  model::AdvanceBag(s_);
   Changed();
 }
 
 void TForm1::cbLawClick() {
-  model::SetZeroTaxLaw(s, cbLaw->isChecked());
+  model::SetZeroTaxLaw(s_, cbLaw->isChecked());
   Changed();
 }
 
 // --- Sale -------------------------------------------------------------------
 
 void TForm1::imGoldClick() {
-  model::SellForGold(s);
+  model::SellForGold(s_);
   Changed();
 }
 
 void TForm1::imCrysClick() {
-  model::SellForCrystals(s);
+  model::SellForCrystals(s_);
   Changed();
 }
 
 void TForm1::imCryst_sClick() {
-  model::ToggleCurrency(s);
+  model::ToggleCurrency(s_);
   Changed();
 }
 
 void TForm1::cbRestypeCloseUp() {
   // Item i of the list is currency i.
-  model::ChooseCurrency(s, static_cast<std::uint8_t>(cbRestype->currentIndex()));
+  model::ChooseCurrency(s_, static_cast<std::uint8_t>(cbRestype->currentIndex()));
   leSellPrice->setFocus();
   Changed();
 }
 
 void TForm1::leSellPriceKeyUp() {
-  Apply(display::DescribeTyping(s, leSellPrice->text().toStdString()));
+  Apply(display::DescribeTyping(s_, leSellPrice->text().toStdString()));
 }
 
 void TForm1::bCalcClick() {
-  model::SettleTypedPrice(s, leSellPrice->text().toStdString());
+  model::SettleTypedPrice(s_, leSellPrice->text().toStdString());
   // Only the sale changed. Enter also reaches this button while the currency
   // list is closing, before the list's choice has reached the state, so the
   // rest of the window is left alone.
-  Apply(display::DescribeSale(s));
+  Apply(display::DescribeSale(s_));
 }
 
 // --- Copy and link ----------------------------------------------------------
@@ -124,7 +124,7 @@ void TForm1::MenuItem1Click() {
 
 void TForm1::llBPLinkClick(const QString& Link) { ShellOpen(Link, QString()); }
 
-void TForm1::FollowLink() { llBPLinkClick(linkAddress); }
+void TForm1::FollowLink() { llBPLinkClick(linkAddress_); }
 
 void TForm1::ShellOpen(const QString& Url, const QString& /*Params*/) {
   // Only web pages are opened: nothing that would run or open a local file.

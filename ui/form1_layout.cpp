@@ -159,9 +159,9 @@ void TForm1::CreateControls() {
   MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
   pmMin->setDefaultAction(MenuItem1);  // drawn bold
 
-  controlsByName.emplace(objectName().toStdString(), this);
+  controlsByName_.emplace(objectName().toStdString(), this);
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!w->objectName().isEmpty()) controlsByName.emplace(w->objectName().toStdString(), w);
+    if (!w->objectName().isEmpty()) controlsByName_.emplace(w->objectName().toStdString(), w);
   // The design-time texts, pictures, items and states.
   Apply(display::DesignView().controls);
   // The pendant list completes a typed name in place; its items are there now.

@@ -10,13 +10,13 @@
 #include "utf8.h"
 
 void TForm1::RefreshPrices() {
-  Apply(display::Describe(s).controls);
+  Apply(display::Describe(s_).controls);
   // The gold sign stays one pixel right of the rate, however wide it is.
   imG->move(lbCrystPrice->x() + lbCrystPrice->width() + 1, imG->y());
 }
 
 void TForm1::Keep() {
-  if (memory) memory->Save(s);
+  if (memory_) memory_->Save(s_);
 }
 
 void TForm1::Changed() {
@@ -35,8 +35,8 @@ void TForm1::Apply(const display::ControlView& c) {
     if (c.text) MenuItem1->setText(FromUtf8(*c.text));
     return;
   }
-  const auto found = controlsByName.find(c.name);
-  if (found == controlsByName.end()) return;
+  const auto found = controlsByName_.find(c.name);
+  if (found == controlsByName_.end()) return;
   QWidget* w = found->second;
   auto* label = qobject_cast<Label*>(w);
 
@@ -46,12 +46,12 @@ void TForm1::Apply(const display::ControlView& c) {
       list->clear();
       for (const std::string& item : *c.items) list->addItem(FromUtf8(item));
     }
-  if (c.link) linkAddress = FromUtf8(*c.link);
+  if (c.link) linkAddress_ = FromUtf8(*c.link);
   if (c.text) {
     if (w == this)
       setWindowTitle(FromUtf8(*c.text));
     else if (w == llBP)
-      linkText = FromUtf8(*c.text);  // drawn in the link colour of the palette
+      linkText_ = FromUtf8(*c.text);  // drawn in the link colour of the palette
     else if (label)
       label->setCaption(FromUtf8(*c.text));
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
