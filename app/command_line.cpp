@@ -22,7 +22,7 @@ namespace {
 struct OwnOption {
   const char* letter;  // a one-letter spelling, or none
   const char* name;
-  const char* value;   // what the option's value is called, or none
+  const char* value;  // what the option's value is called, or none
   const char* help;
 };
 
@@ -44,14 +44,31 @@ struct QtOption {
 
 constexpr QtOption kQtOptions[] = {
     // QGuiApplication's
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
-    {"style", true}, {"reverse", false}, {"testability", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true},
+    {"reverse", false},
+    {"testability", false},
     // QApplication's
-    {"stylesheet", true}, {"widgetcount", false}, {"qdevel", false}, {"qdebug", false},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"qdevel", false},
+    {"qdebug", false},
     // the xcb platform's, left in the arguments on any other
-    {"display", true}, {"geometry", true}, {"title", true}, {"icon", true}, {"name", true}, {"visual", true},
-    {"nograb", false}, {"dograb", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
 };
 
 const QtOption* FindQtOption(const QString& name) {
@@ -105,7 +122,8 @@ std::string HelpText() {
       "exit status 2; --help and --version need no display.\n"
       "\n"
       "Without --rules the window takes the rules of a patch from\n"
-      "  $XDG_DATA_HOME/" MERTSALIN_APP_ID "/rules.toml\n"
+      "  $XDG_DATA_HOME/" MERTSALIN_APP_ID
+      "/rules.toml\n"
       "(~/.local/share/... when XDG_DATA_HOME is unset) where that file exists. A\n"
       "rules file with a mistake is told, and the built-in rules are used.\n";
   return text;
@@ -137,8 +155,11 @@ QString Typed(const QStringList& arguments, const QString& name) {
 }
 
 CommandLine Refused(std::string line) {
-  return {.action = CommandLine::Action::Refuse, .forget = false, .rules = {},
-          .text = "mertsalin: " + std::move(line), .exitStatus = 2};
+  return {.action = CommandLine::Action::Refuse,
+          .forget = false,
+          .rules = {},
+          .text = "mertsalin: " + std::move(line),
+          .exitStatus = 2};
 }
 
 // `qtOptionsIn`: whether Qt's options may still be among the arguments; else

@@ -11,8 +11,7 @@
 #include "model/state.h"
 
 // Kept out of line and unmangled so that --toggle-collect can name it.
-extern "C" __attribute__((noinline)) void mertsalin_evaluate_once(model::CalcState* s,
-                                                                  const char* typed) {
+extern "C" __attribute__((noinline)) void mertsalin_evaluate_once(model::CalcState* s, const char* typed) {
   bench::Evaluate(*s);
   if (typed) model::SettleTypedPrice(*s, typed);
 }

@@ -36,11 +36,21 @@ void BM_Operation(benchmark::State& state) {
     const E a = v[i & 1023], b = v[(i + 1) & 1023];
     ++i;
     switch (kind) {
-      case kAdd: benchmark::DoNotOptimize(a + b); break;
-      case kSub: benchmark::DoNotOptimize(a - b); break;
-      case kMul: benchmark::DoNotOptimize(a * b); break;
-      case kDiv: benchmark::DoNotOptimize(a / b); break;
-      case kRound: benchmark::DoNotOptimize(model::RoundToInt64(a)); break;
+      case kAdd:
+        benchmark::DoNotOptimize(a + b);
+        break;
+      case kSub:
+        benchmark::DoNotOptimize(a - b);
+        break;
+      case kMul:
+        benchmark::DoNotOptimize(a * b);
+        break;
+      case kDiv:
+        benchmark::DoNotOptimize(a / b);
+        break;
+      case kRound:
+        benchmark::DoNotOptimize(model::RoundToInt64(a));
+        break;
     }
   }
 }
@@ -50,10 +60,11 @@ const char* const kNames[] = {"add", "sub", "mul", "div", "round"};
 void Register() {
   for (int k = kAdd; k <= kRound; ++k) {
     benchmark::RegisterBenchmark((std::string("soft/") + kNames[k]).c_str(),
-                                 BM_Operation<model::SoftExtended>)->Arg(k);
+                                 BM_Operation<model::SoftExtended>)
+        ->Arg(k);
 #if MERTSALIN_X87_LONG_DOUBLE
-    benchmark::RegisterBenchmark((std::string("x87/") + kNames[k]).c_str(),
-                                 BM_Operation<model::X87Extended>)->Arg(k);
+    benchmark::RegisterBenchmark((std::string("x87/") + kNames[k]).c_str(), BM_Operation<model::X87Extended>)
+        ->Arg(k);
 #endif
   }
 }

@@ -51,15 +51,16 @@ std::string PendTitle(const model::CalcState& s) {
 // The shop price of a one-level pendant, the next upgrade's price, or nothing
 // at the top level.
 std::string PendantHint(const model::CalcState& s) {
-  if (s.NextUpPrice == -1) return Join({texts::kShopHintPrefix, Decimal(Row(s).BasicPrice), texts::kHintSuffix});
+  if (s.NextUpPrice == -1)
+    return Join({texts::kShopHintPrefix, Decimal(Row(s).BasicPrice), texts::kHintSuffix});
   if (s.NextUpPrice == 0) return {};
   return Join({texts::kUpgradeHintPrefix, Decimal(s.NextUpPrice), texts::kHintSuffix});
 }
 
 // A band label: the prefix and the amount, or blanks where there is no price.
 // A screen reader hears the currency first, and something for the blanks.
-ControlView Band(std::string_view name, std::string_view currency, std::string_view prefix,
-                 std::int64_t v, bool sellable) {
+ControlView Band(std::string_view name, std::string_view currency, std::string_view prefix, std::int64_t v,
+                 bool sellable) {
   ControlView c{.name = name, .shown = sellable, .blank = v == -1, .copyable = true};
   if (v == -1) {
     c.text = std::string(texts::kNoPrice);
@@ -141,7 +142,8 @@ WindowView Describe(const model::CalcState& s) {
                .hint = PendantHint(s),
                .accessibleName = pendant,
                .picture = PendantPicture(s.PendIndex)});
-  c.push_back({.name = "lbPendName", .text = title, .hint = Text(texts::kPendNameHint), .accessibleName = pendant});
+  c.push_back(
+      {.name = "lbPendName", .text = title, .hint = Text(texts::kPendNameHint), .accessibleName = pendant});
   c.push_back({.name = "cbMain", .accessibleName = Text(texts::kPendantList), .value = s.PendIndex});
   c.push_back({.name = "lbReSell",
                .text = Decimal(s.ReSellCount),
@@ -159,10 +161,11 @@ WindowView Describe(const model::CalcState& s) {
   // The seller: farmer group, crystal rate, guild, bag, law and tax.
   const std::string group = Join({texts::kFarmGroupPrefix, Decimal(s.FarmGroup), texts::kFarmGroupDash,
                                   Decimal(model::FarmGroupTop(s.FarmGroup))});
-  c.push_back({.name = "lbFG",
-               .text = group,
-               .hint = Text(texts::kFarmGroupHint),
-               .accessibleName = Join({texts::kCharLevelName, Decimal(s.CharLevel), texts::kNameSeparator, group})});
+  c.push_back(
+      {.name = "lbFG",
+       .text = group,
+       .hint = Text(texts::kFarmGroupHint),
+       .accessibleName = Join({texts::kCharLevelName, Decimal(s.CharLevel), texts::kNameSeparator, group})});
   const std::string rate = Grouped(model::Round(s.CrystRate));
   c.push_back({.name = "lbCrystPrice",
                .text = Join({texts::kRatePrefix, rate}),
@@ -191,7 +194,8 @@ WindowView Describe(const model::CalcState& s) {
   c.push_back({.name = "lbTax", .text = TaxCaption(s), .hint = Text(texts::kTaxHint), .shown = sellable});
 
   // The band and the shop price.
-  c.push_back({.name = "imGold", .hint = Text(texts::kGoldHint), .accessibleName = Currency(texts::kGoldName, gold)});
+  c.push_back(
+      {.name = "imGold", .hint = Text(texts::kGoldHint), .accessibleName = Currency(texts::kGoldName, gold)});
   c.push_back({.name = "imCrys",
                .hint = Text(texts::kCrysHint),
                .accessibleName = Currency(texts::kCrystalsName, !gold),
@@ -263,7 +267,8 @@ std::vector<ControlView> Fixed() {
       {.name = "imCrys", .picture = "coins/crystal"},
       {.name = "imC", .picture = "icons/crystal_s"},
       {.name = "imG", .picture = "icons/gold_s"},
-      {.name = "cbRestype", .items = std::vector<std::string>(texts::kCurrencies.begin(), texts::kCurrencies.end())},
+      {.name = "cbRestype",
+       .items = std::vector<std::string>(texts::kCurrencies.begin(), texts::kCurrencies.end())},
       {.name = "leSellPriceLabel", .text = Text(texts::kSellPriceCaption)},
       {.name = "leSellPrice", .maxLength = kMaxPriceText},
       {.name = "imCryst_s", .picture = "icons/crystal_s"},

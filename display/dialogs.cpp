@@ -35,6 +35,8 @@ std::string BadNumberText(model::Dialog d, std::string_view typed) {
   return std::string(texts::kBadNumber) + '"' + model::AnswerAsRead(d, typed) + '"';
 }
 
-std::string RulesRefusedText(std::string_view error) { return std::string(texts::kRulesRefused) + std::string(error); }
+std::string RulesRefusedText(std::string_view error) {
+  return std::string(texts::kRulesRefused) + std::string(error);
+}
 
 }  // namespace display

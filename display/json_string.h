@@ -23,11 +23,21 @@ void PutJsonString(std::string_view text, Put&& put) {
     put(text.substr(run, i - run));
     run = i + 1;
     switch (c) {
-      case '"': put(std::string_view("\\\"")); break;
-      case '\\': put(std::string_view("\\\\")); break;
-      case '\n': put(std::string_view("\\n")); break;
-      case '\r': put(std::string_view("\\r")); break;
-      case '\t': put(std::string_view("\\t")); break;
+      case '"':
+        put(std::string_view("\\\""));
+        break;
+      case '\\':
+        put(std::string_view("\\\\"));
+        break;
+      case '\n':
+        put(std::string_view("\\n"));
+        break;
+      case '\r':
+        put(std::string_view("\\r"));
+        break;
+      case '\t':
+        put(std::string_view("\\t"));
+        break;
       default: {
         const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
         put(std::string_view(escape, sizeof escape));

@@ -26,20 +26,20 @@ namespace display {
 // as it is.
 struct ControlView {
   std::string_view name;
-  std::optional<std::string> text;     // a caption, or an edit's text
-  std::optional<std::string> hint;     // empty text: no hint
+  std::optional<std::string> text;  // a caption, or an edit's text
+  std::optional<std::string> hint;  // empty text: no hint
   // What a screen reader says the control is, with its state where it has
   // one ("Гильдия: Толстосум"); the hint is its description.
   std::optional<std::string> accessibleName;
   std::optional<bool> shown;
   std::optional<bool> enabled;
-  std::optional<bool> checked;         // a check box
-  std::optional<std::int32_t> value;   // the level selector's value; a list's chosen item
-  std::optional<std::int32_t> minimum; // the level selector's lowest value
-  std::optional<std::int32_t> maximum; // the level selector's highest value
-  std::optional<std::string> picture;  // by name: "pendants/07" is assets/pendants/07.png
+  std::optional<bool> checked;                    // a check box
+  std::optional<std::int32_t> value;              // the level selector's value; a list's chosen item
+  std::optional<std::int32_t> minimum;            // the level selector's lowest value
+  std::optional<std::int32_t> maximum;            // the level selector's highest value
+  std::optional<std::string> picture;             // by name: "pendants/07" is assets/pendants/07.png
   std::optional<std::vector<std::string>> items;  // a list's items, in order
-  std::optional<std::string> link;     // where a link leads
+  std::optional<std::string> link;                // where a link leads
   // A label that shows only blanks (a band with no price), which a layout
   // that has no room to spare may fold away.
   std::optional<bool> blank;

@@ -35,10 +35,14 @@ Outcome AnswerCrystRate(CalcState& s, std::string_view typed) {
 
 Outcome Answer(CalcState& s, Dialog d, std::string_view typed) {
   switch (d) {
-    case Dialog::CharLevel: return AnswerCharLevel(s, typed);
-    case Dialog::PendLevel: return AnswerPendLevel(s, typed);
-    case Dialog::ReSellCount: return AnswerReSellCount(s, typed);
-    case Dialog::CrystRate: return AnswerCrystRate(s, typed);
+    case Dialog::CharLevel:
+      return AnswerCharLevel(s, typed);
+    case Dialog::PendLevel:
+      return AnswerPendLevel(s, typed);
+    case Dialog::ReSellCount:
+      return AnswerReSellCount(s, typed);
+    case Dialog::CrystRate:
+      return AnswerCrystRate(s, typed);
   }
   return Outcome::NotANumber;
 }
@@ -49,10 +53,14 @@ std::string AnswerAsRead(Dialog d, std::string_view typed) {
 
 std::int64_t CurrentAnswer(const CalcState& s, Dialog d) {
   switch (d) {
-    case Dialog::CharLevel: return s.CharLevel;
-    case Dialog::PendLevel: return s.PendLevel;
-    case Dialog::ReSellCount: return s.ReSellCount;
-    case Dialog::CrystRate: return Round(s.CrystRate);
+    case Dialog::CharLevel:
+      return s.CharLevel;
+    case Dialog::PendLevel:
+      return s.PendLevel;
+    case Dialog::ReSellCount:
+      return s.ReSellCount;
+    case Dialog::CrystRate:
+      return Round(s.CrystRate);
   }
   return 0;
 }

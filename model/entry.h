@@ -18,8 +18,7 @@ inline std::int32_t AcceptCharLevel(std::int32_t answer, std::int32_t current) {
   return answer >= kMinCharLevel && answer <= kMaxCharLevel ? answer : current;
 }
 
-inline std::int32_t AcceptPendLevel(std::int32_t answer, std::int32_t maxLevel,
-                                    std::int32_t current) {
+inline std::int32_t AcceptPendLevel(std::int32_t answer, std::int32_t maxLevel, std::int32_t current) {
   return answer >= kMinPendLevel && answer <= maxLevel ? answer : current;
 }
 

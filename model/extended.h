@@ -20,8 +20,8 @@
 #define MERTSALIN_SOFT_EXTENDED 0
 #endif
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__LDBL_MANT_DIG__) && \
-    __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && \
+    __LDBL_MAX_EXP__ == 16384
 #define MERTSALIN_X87_LONG_DOUBLE 1
 #else
 #define MERTSALIN_X87_LONG_DOUBLE 0
@@ -33,8 +33,7 @@ namespace model {
 // The processor's own extended type: the native Extended, and what the
 // differential tests hold SoftExtended against.
 using X87Extended = long double;
-static_assert(std::numeric_limits<X87Extended>::digits == 64 &&
-              std::numeric_limits<X87Extended>::radix == 2);
+static_assert(std::numeric_limits<X87Extended>::digits == 64 && std::numeric_limits<X87Extended>::radix == 2);
 
 // A normal value from its bits, by exact scaling (every step is a power of two).
 constexpr X87Extended X87FromBits(std::uint16_t signExp, std::uint64_t significand) {
@@ -93,13 +92,11 @@ inline const bool kExtendedPrecisionAtStart = (UseExtendedPrecision(), true);
 // through representation error, rounds upward: 1e-9.
 inline constexpr Extended kRoundNudge = ExtendedFromBits(0x3FE1, 0x89705F4136B4A597);
 
-
 // A quarter of a value: 0.25 (exact).
 inline constexpr Extended kQuarter = ExtendedFromBits(0x3FFD, 0x8000000000000000);
 
 #if !MERTSALIN_SOFT_EXTENDED
-static_assert(kRoundNudge == 1e-9L && kQuarter == 0.25L,
-              "the constants' bits are those of the x87 literals");
+static_assert(kRoundNudge == 1e-9L && kQuarter == 0.25L, "the constants' bits are those of the x87 literals");
 #endif
 
 }  // namespace model

@@ -19,8 +19,7 @@ struct Addends {
 
 // The row of price class P, top-level or lower-level variant. L is the level,
 // S the group sign. The addends are each worked out on their own, in extended.
-bool RowFor(std::uint16_t P, bool top, std::int32_t L, double S, bool singleTier,
-            Addends& row) {
+bool RowFor(std::uint16_t P, bool top, std::int32_t L, double S, bool singleTier, Addends& row) {
   const Extended l = L;
   const Extended groupTerm = static_cast<Extended>(L - 1) * S;
   const Extended tenP = 10 * P;
@@ -53,9 +52,8 @@ bool RowFor(std::uint16_t P, bool top, std::int32_t L, double S, bool singleTier
   }
 }
 
-std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t Lvl,
-                                    std::uint16_t P, bool top, bool singleTier,
-                                    std::int32_t FarmGroup) {
+std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t Lvl, std::uint16_t P,
+                                    bool top, bool singleTier, std::int32_t FarmGroup) {
   // Sellers above farmer group 30 shift the gold bound the other way.
   const double S = FarmGroup > 30 ? 1.0 : -1.0;
   Addends row;
@@ -72,22 +70,19 @@ std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t
 }  // namespace
 
 std::optional<BandBases> LowerBandBases(std::int64_t V, std::int64_t R, std::uint8_t Lvl,
-                                        std::uint16_t BPrice, std::uint16_t OPrice,
-                                        std::uint8_t MaxLvl, std::uint8_t OverLvl,
-                                        std::int32_t FarmGroup) {
+                                        std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl,
+                                        std::uint8_t OverLvl, std::int32_t FarmGroup) {
   const bool singleTier = OverLvl == MaxLvl;
   // The levels up to the last ordinary one of a two-tier pendant follow its
   // BasicPrice; all others, and a BasicPrice outside the classes, its OverPrice.
   if (MaxLvl < OverLvl && Lvl <= MaxLvl) {
-    if (auto bases = BasesOfRow(V, R, Lvl, BPrice, Lvl == MaxLvl, singleTier, FarmGroup))
-      return bases;
+    if (auto bases = BasesOfRow(V, R, Lvl, BPrice, Lvl == MaxLvl, singleTier, FarmGroup)) return bases;
   }
   return BasesOfRow(V, R, Lvl, OPrice, Lvl == OverLvl, singleTier, FarmGroup);
 }
 
 void MinBands(CalcState& s, std::int64_t V, Extended F, std::int64_t R, std::uint8_t Lvl,
-              std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl,
-              std::uint8_t OverLvl) {
+              std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl) {
   const auto bases = LowerBandBases(V, R, Lvl, BPrice, OPrice, MaxLvl, OverLvl, s.FarmGroup);
   if (!bases) return;  // no price class: the bounds stay as they were
   s.MinCrys = RoundUpHalf(static_cast<Extended>(bases->c) * F);

@@ -13,10 +13,9 @@ namespace {
 // Each level up to the last ordinary level costs BPrice, except the step onto
 // it, which costs 100 · BPrice; above it each level costs OPrice, except the
 // step onto the top level, which costs 100 · OPrice.
-PendantValue GeneralValue(std::int32_t Lvl, std::int32_t BPrice, std::int32_t OPrice,
-                   std::int32_t MaxLvl, std::int32_t OverLvl) {
-  if (Lvl < MaxLvl)
-    return {Lvl * BPrice, Lvl == MaxLvl - 1 ? 100 * BPrice : BPrice};
+PendantValue GeneralValue(std::int32_t Lvl, std::int32_t BPrice, std::int32_t OPrice, std::int32_t MaxLvl,
+                          std::int32_t OverLvl) {
+  if (Lvl < MaxLvl) return {Lvl * BPrice, Lvl == MaxLvl - 1 ? 100 * BPrice : BPrice};
   std::int64_t V = (MaxLvl + 99) * BPrice + (Lvl - MaxLvl) * OPrice;
   if (Lvl == OverLvl && OverLvl > MaxLvl) V += 99 * OPrice;
   const std::int32_t next = Lvl == OverLvl ? 0 : Lvl == OverLvl - 1 ? 100 * OPrice : OPrice;
@@ -37,8 +36,8 @@ PendantValue Value77(std::int32_t Lvl, std::int32_t BPrice, std::int32_t OPrice,
 
 }  // namespace
 
-PendantValue PendValue(std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice,
-                       std::uint8_t MaxLvl, std::uint8_t OverLvl) {
+PendantValue PendValue(std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl,
+                       std::uint8_t OverLvl) {
   if (MaxLvl == 77) return Value77(Lvl, BPrice, OPrice, OverLvl);
   return GeneralValue(Lvl, BPrice, OPrice, MaxLvl, OverLvl);
 }
@@ -47,8 +46,8 @@ Extended ResaleFactor(std::int32_t ReSellCount) {
   return 1 - static_cast<Extended>(10 - ReSellCount) * Exactly(GameRules().ResaleStep);
 }
 
-void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
-                std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl) {
+void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice,
+                std::uint8_t MaxLvl, std::uint8_t OverLvl) {
   const std::int64_t R = Round(s.CrystRate);
   const Extended F = ResaleFactor(s.ReSellCount);
   std::int64_t V;
@@ -82,8 +81,8 @@ void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
 
 void UpdatePrices(CalcState& s) {
   const TPendStats& row = PendStats[static_cast<std::size_t>(s.PendIndex)];
-  CalcPrices(s, static_cast<std::uint8_t>(s.PendLevel), row.BasicPrice,
-             row.OverPrice, row.LastLevel, row.Overlevel);
+  CalcPrices(s, static_cast<std::uint8_t>(s.PendLevel), row.BasicPrice, row.OverPrice, row.LastLevel,
+             row.Overlevel);
   if (s.MinGold == -1) s.SaleCurrency = 0;
   if (s.SaleCurrency == 0)
     CalcSellTax(s, s.MinCrys);

@@ -13,8 +13,8 @@ struct CalcState;
 // crystal and gold bounds, the shop price and the next upgrade's price, then the
 // lower bounds. Reads ReSellCount, CrystRate and FarmGroup; writes NextUpPrice,
 // MaxCrys, MaxGold, DuckPrice, MinGold and MinCrys.
-void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice,
-                std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl);
+void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice,
+                std::uint8_t MaxLvl, std::uint8_t OverLvl);
 
 // 1 - (10 - ReSellCount) · the rules' resale step (0.06): each used resale
 // takes that share of the full value.
@@ -26,8 +26,8 @@ struct PendantValue {
   std::int64_t V;
   std::int32_t NextUpPrice;  // 0 at the top level
 };
-PendantValue PendValue(std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice,
-                       std::uint8_t MaxLvl, std::uint8_t OverLvl);
+PendantValue PendValue(std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl,
+                       std::uint8_t OverLvl);
 
 // Level 1 has no gold price: its gold band holds -1 and its sale is in
 // crystals. For levels from 1 on.
@@ -41,15 +41,13 @@ struct BandBases {
   std::int64_t g;
 };
 std::optional<BandBases> LowerBandBases(std::int64_t V, std::int64_t R, std::uint8_t Lvl,
-                                        std::uint16_t BPrice, std::uint16_t OPrice,
-                                        std::uint8_t MaxLvl, std::uint8_t OverLvl,
-                                        std::int32_t FarmGroup);
+                                        std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl,
+                                        std::uint8_t OverLvl, std::int32_t FarmGroup);
 
 // The lower bounds: the last step of CalcPrices, for pendants with more than one
 // level. V is the pendant's value, F its resale factor, R the rounded crystal rate.
 void MinBands(CalcState& s, std::int64_t V, Extended F, std::int64_t R, std::uint8_t Lvl,
-              std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl,
-              std::uint8_t OverLvl);
+              std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl);
 
 // The model's half of a display refresh: prices of the chosen pendant, crystals
 // forced while there is no gold price, and the sale restarted at the lower bound

@@ -39,8 +39,8 @@ struct TaxRule {
 inline constexpr std::size_t kFarmGroupEntries = 16;
 
 struct Rules {
-  std::string Name;  // shown wherever other rules than the built-in are in force
-  std::string Date;  // of the patch they follow, as YYYY-MM-DD
+  std::string Name;                  // shown wherever other rules than the built-in are in force
+  std::string Date;                  // of the patch they follow, as YYYY-MM-DD
   std::vector<TPendStats> Pendants;  // row i is item i of the list and picture i
   // Gold per crystal of the farmer groups (see ZK in farm_group.h), the
   // divisor and factor of the crystal rate, and the group below which every
@@ -59,7 +59,9 @@ struct Rules {
 };
 
 // A quotient of the rules in extended precision, rounded once.
-inline Extended Exactly(Quotient q) { return static_cast<Extended>(q.Numerator) / static_cast<Extended>(q.Denominator); }
+inline Extended Exactly(Quotient q) {
+  return static_cast<Extended>(q.Numerator) / static_cast<Extended>(q.Denominator);
+}
 
 // rules/game.toml as the build compiled it in.
 const Rules& BuiltInRules();

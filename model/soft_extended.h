@@ -93,8 +93,8 @@ class SoftExtended {
 
   // Whole numbers and doubles convert exactly, as they do into the x87.
   template <class Int>
-    requires(std::is_integral_v<Int> && !std::is_same_v<Int, bool>)
-  constexpr SoftExtended(Int v) {  // NOLINT: implicit, like the built-in type
+  requires(std::is_integral_v<Int> && !std::is_same_v<Int, bool>) constexpr SoftExtended(
+      Int v) {  // NOLINT: implicit, like the built-in type
     if constexpr (std::is_signed_v<Int>) {
       const bool negative = v < 0;
       const auto wide = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
@@ -107,8 +107,8 @@ class SoftExtended {
   // A wider platform type would be narrowed on the way in, which is exactly the
   // fault this type exists to avoid; a float would come in by way of a double.
   template <class Float>
-    requires(std::is_floating_point_v<Float> && !std::is_same_v<Float, double>)
-  SoftExtended(Float) = delete;
+  requires(std::is_floating_point_v<Float> && !std::is_same_v<Float, double>) SoftExtended(Float)
+  = delete;
 
   // Nearest double, ties to even; overflow gives an infinity, underflow a
   // denormal or zero (what storing to a double does).
@@ -231,11 +231,9 @@ class SoftExtended {
 
   static constexpr Wide ShiftRightJam(Wide w, std::uint32_t s) {
     if (s == 0) return w;
-    if (s < 64)
-      return {w.hi >> s, (w.hi << (64 - s)) | (w.lo >> s) | ((w.lo << (64 - s)) != 0)};
+    if (s < 64) return {w.hi >> s, (w.hi << (64 - s)) | (w.lo >> s) | ((w.lo << (64 - s)) != 0)};
     if (s == 64) return {0, w.hi | (w.lo != 0)};
-    if (s < 128)
-      return {0, (w.hi >> (s - 64)) | ((w.hi << (128 - s)) != 0) | (w.lo != 0)};
+    if (s < 128) return {0, (w.hi >> (s - 64)) | ((w.hi << (128 - s)) != 0) | (w.lo != 0)};
     return {0, (w.hi | w.lo) != 0};
   }
 
@@ -272,7 +270,8 @@ class SoftExtended {
   }
 
   static constexpr double DoubleFromFields(std::uint64_t sign, std::int32_t field, std::uint64_t fraction) {
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(field) << kDoubleFractionBits) | fraction);
+    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(field) << kDoubleFractionBits) |
+                                 fraction);
   }
 
   static constexpr SoftExtended FromDouble(double v) {

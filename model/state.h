@@ -19,10 +19,10 @@ struct CalcState {
   std::int32_t ReSellCount = 10;  // resales left, 0 to 10
 
   // Who sells it.
-  std::int32_t CharLevel = 4;     // 4 to 79
-  std::int32_t FarmGroup = 4;     // lowest character level of the group
-  std::uint8_t GuildKind = 0;     // 0 none, 1 another guild, 2 the tax-exempt guild
-  std::uint8_t BagKind = 0;       // 0 twelve places, 1 eight, 2 four
+  std::int32_t CharLevel = 4;  // 4 to 79
+  std::int32_t FarmGroup = 4;  // lowest character level of the group
+  std::uint8_t GuildKind = 0;  // 0 none, 1 another guild, 2 the tax-exempt guild
+  std::uint8_t BagKind = 0;    // 0 twelve places, 1 eight, 2 four
   bool ZeroTaxLaw = true;
 
   // Derived rates. The crystal rate starts as that of the default farmer group,

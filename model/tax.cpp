@@ -6,7 +6,6 @@
 
 namespace model {
 
-
 std::optional<TaxCell> TaxCellOf(const CalcState& s) {
   if (s.GuildKind > 2 || s.BagKind > 2) return std::nullopt;
   return TaxCell{static_cast<std::uint8_t>(s.ZeroTaxLaw ? 1 : 0), s.GuildKind, s.BagKind};

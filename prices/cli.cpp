@@ -41,18 +41,18 @@ int RunPrices(std::span<const std::string_view> args, OutBuffer& out, std::strin
     return 0;
   }
   if (options->list) {
-    WriteRecords(options->format, kPendantKeys,
-                 [](RecordSink& sink) {
-                   for (int i = 0; i < model::PendantCount(); ++i) PutPendant(i, sink);
-                 },
-                 out);
+    WriteRecords(
+        options->format, kPendantKeys,
+        [](RecordSink& sink) {
+          for (int i = 0; i < model::PendantCount(); ++i) PutPendant(i, sink);
+        },
+        out);
     return 0;
   }
-  WriteRecords(options->format, kPriceKeys,
-               [&](RecordSink& sink) {
-                 ForEachRow(*options, [&](const PriceRow& row) { PutPriceRow(row, sink); });
-               },
-               out);
+  WriteRecords(
+      options->format, kPriceKeys,
+      [&](RecordSink& sink) { ForEachRow(*options, [&](const PriceRow& row) { PutPriceRow(row, sink); }); },
+      out);
   return 0;
 }
 

@@ -21,8 +21,10 @@ void PutEntry(std::string& text, std::string_view label, const std::vector<std::
   const std::string indented = "  " + std::string(label);
   const std::size_t width = utf8::CodePoints(indented).size();
   text += indented;
-  if (width + 2 <= kColumn) text.append(kColumn - width, ' ');
-  else text += "\n" + std::string(kColumn, ' ');
+  if (width + 2 <= kColumn)
+    text.append(kColumn - width, ' ');
+  else
+    text += "\n" + std::string(kColumn, ' ');
   for (std::size_t i = 0; i < lines.size(); ++i)
     text += (i == 0 ? "" : std::string(kColumn, ' ')) + lines[i] + "\n";
 }
@@ -39,18 +41,15 @@ const std::vector<std::pair<std::string_view, std::vector<std::string>>>& Column
       {"farm_group", {"the farmer group of the char level"}},
       {"rate", {"the crystal rate in gold: --rate, or the group's rate"}},
       {"guild, bag, law", {"the row's values of these options (law 1 on, 0 off)"}},
-      {"currency", {"the sale's currency, 0 crystals or 1 gold; always 0 at",
-                    "level 1"}},
-      {"tax_percent", {"the sales tax in per cent; 0 in the tax-exempt guild",
-                       "under the law"}},
-      {"min_crys, max_crys", {"the price band in crystals; min_crys may be 0 at",
-                              "level 1 with at most one resale left"}},
-      {"min_gold, max_gold", {"the price band in gold; -1 at level 1, which has no",
-                              "gold price"}},
+      {"currency", {"the sale's currency, 0 crystals or 1 gold; always 0 at", "level 1"}},
+      {"tax_percent", {"the sales tax in per cent; 0 in the tax-exempt guild", "under the law"}},
+      {"min_crys, max_crys",
+       {"the price band in crystals; min_crys may be 0 at", "level 1 with at most one resale left"}},
+      {"min_gold, max_gold", {"the price band in gold; -1 at level 1, which has no", "gold price"}},
       {"shop_price", {"what the shop pays, in gold"}},
-      {"next_up_price", {"the next upgrade's price; 0 at the pendant's highest",
-                         "level, -1 for a pendant of a single level, which has",
-                         "no upgrade"}},
+      {"next_up_price",
+       {"the next upgrade's price; 0 at the pendant's highest",
+        "level, -1 for a pendant of a single level, which has", "no upgrade"}},
       {"sale_price, sale_tax, income",
        {"the sale settled in the band (at --price, else at its",
         "lower end), its tax and the seller's income, in the", "sale's currency"}},
@@ -88,12 +87,16 @@ std::string MakeUsage() {
       "no pendant, any option given twice, --list with a row option, --print-rules\n"
       "with a row option, --format or --list, a level that no chosen pendant has\n"
       "(with one pendant: above its highest level), a guild 1 or 2 named on its own\n"
-      "while a char level below " + guildLevel + " is named on its own (the default char level 4\n"
+      "while a char level below " +
+      guildLevel +
+      " is named on its own (the default char level 4\n"
       "counts as named), and a rules file that cannot be read or is refused (the\n"
       "line names the file, and the line and column of its first mistake:\n"
       "\"rules.toml:41:15: ...\"). Rows that cannot exist are skipped instead: with\n"
       "several pendants, a level above one pendant's highest level; a guild 1 or 2\n"
-      "below char level " + guildLevel + " when either of the two comes from `all` or a range;\n"
+      "below char level " +
+      guildLevel +
+      " when either of the two comes from `all` or a range;\n"
       "and gold at level 1 under --currency all.\n"
       "A name that is no pendant's gets a second line: the names it is part of, or\n"
       "the nearest names if they are a few letters away.\n"

@@ -38,9 +38,9 @@ struct OptionDef {
   bool Options::*flag = nullptr;       // of a Flag
   Format Options::*choice = nullptr;   // of a Choice, with its words
   std::vector<std::pair<std::string_view, Format>> words = {};
-  std::string_view notWord = {};       // why a Choice refuses a value
+  std::string_view notWord = {};         // why a Choice refuses a value
   std::string Options::*file = nullptr;  // of a File
-  Selection Options::*field = nullptr;  // of a Values option, with its rules
+  Selection Options::*field = nullptr;   // of a Values option, with its rules
   ValueRules rules = {};
 };
 

@@ -56,8 +56,7 @@ std::vector<bool> ChosenPendants(const Selection& s) {
 
 // Every level named must exist on at least one chosen pendant; with one pendant
 // that is its own highest level.
-bool CheckLevels(const Options& o, const OptionDef& level, std::string_view raw,
-                 std::string& error) {
+bool CheckLevels(const Options& o, const OptionDef& level, std::string_view raw, std::string& error) {
   if (o.level.all) return true;
   const auto chosen = ChosenPendants(o.pendant);
   std::int64_t top = 0;
@@ -81,16 +80,15 @@ bool CheckLevels(const Options& o, const OptionDef& level, std::string_view raw,
 
 // A guild named on its own cannot meet a character level named on its own that
 // is below the guild farmer group: the window cannot show that seller.
-bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw,
-                std::string& error) {
+bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw, std::string& error) {
   for (const auto& g : o.guild.spans) {
     if (!g.named || g.lo == 0) continue;
     for (const auto& c : o.charLevel.spans) {
       const auto group = model::FarmGroupFor(static_cast<std::int32_t>(c.lo));
       if (!c.named || model::GuildsOpen(group)) continue;
       error = Problem(guild.name, raw,
-                      "needs farmer group " + Num(model::GuildFarmGroup()) +
-                          " or more, but char level " + Num(c.lo) + " is in group " + Num(group),
+                      "needs farmer group " + Num(model::GuildFarmGroup()) + " or more, but char level " +
+                          Num(c.lo) + " is in group " + Num(group),
                       "0 below char level " + Num(model::GuildFarmGroup()) + "; " +
                           FromTo(guild.rules.min, guild.rules.max) + " from it");
       return false;
@@ -138,8 +136,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     const std::string_view arg = args[i];
     // A short spelling is an option only on its own, never with "=value".
     if (!arg.starts_with("--") && !FindOption(arg)) {
-      error = "mertsalin-prices: " + utf8::Quoted(arg) + " is not an option; allowed: " +
-              OptionList();
+      error = "mertsalin-prices: " + utf8::Quoted(arg) + " is not an option; allowed: " + OptionList();
       return std::nullopt;
     }
     const std::size_t eq = arg.find('=');
@@ -147,16 +144,15 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     const bool inlineValue = eq != std::string_view::npos;
     const OptionDef* def = FindOption(typed);
     if (!def) {
-      error = "mertsalin-prices: " + utf8::Quoted(typed) + " is an unknown option; allowed: " +
-              OptionList();
+      error = "mertsalin-prices: " + utf8::Quoted(typed) + " is an unknown option; allowed: " + OptionList();
       return std::nullopt;
     }
     const std::size_t k = IndexOf(*def);
 
     if (def->kind == OptionKind::Flag) {
       if (inlineValue) {
-        error = Problem(def->name, arg.substr(eq + 1),
-                        "is a value given to an option that takes none", def->allowed);
+        error = Problem(def->name, arg.substr(eq + 1), "is a value given to an option that takes none",
+                        def->allowed);
         return std::nullopt;
       }
       if (seen[k]) {
@@ -170,8 +166,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
 
     const auto given = ValueOf(args, i);
     if (!given) {
-      error = "mertsalin-prices: " + std::string(def->name) + ": missing value; allowed: " +
-              def->allowed;
+      error = "mertsalin-prices: " + std::string(def->name) + ": missing value; allowed: " + def->allowed;
       return std::nullopt;
     }
     const std::string_view value = *given;
@@ -193,8 +188,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     }
 
     if (def->kind == OptionKind::Choice) {
-      const auto word =
-          std::ranges::find_if(def->words, [&](const auto& w) { return w.first == value; });
+      const auto word = std::ranges::find_if(def->words, [&](const auto& w) { return w.first == value; });
       if (word == def->words.end()) {
         error = Problem(def->name, value, def->notWord, def->allowed);
         return std::nullopt;
@@ -216,8 +210,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
   if (o.list) {
     for (std::size_t k = 0; k < table.size(); ++k) {
       if (!seen[k] || table[k].kind != OptionKind::Values) continue;
-      error = Problem("--list", table[k].name, "cannot be combined with it",
-                      "--list with --format only");
+      error = Problem("--list", table[k].name, "cannot be combined with it", "--list with --format only");
       return std::nullopt;
     }
   }
@@ -226,11 +219,11 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
   if (o.printRules) {
     for (std::size_t k = 0; k < table.size(); ++k) {
       const OptionDef& def = table[k];
-      const bool output = def.kind == OptionKind::Values || def.kind == OptionKind::Choice ||
-                          def.flag == &Options::list;
+      const bool output =
+          def.kind == OptionKind::Values || def.kind == OptionKind::Choice || def.flag == &Options::list;
       if (!seen[k] || !output) continue;
-      error = Problem("--print-rules", def.name, "cannot be combined with it",
-                      "--print-rules with --rules only");
+      error =
+          Problem("--print-rules", def.name, "cannot be combined with it", "--print-rules with --rules only");
       return std::nullopt;
     }
   }

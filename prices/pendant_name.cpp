@@ -18,7 +18,7 @@ std::string FoldCase(std::string_view text) {
     if (c != 0xD0 || i + 1 == out.size()) continue;
     // U+0400..U+042F are D0 80..D0 AF; their small letters are 0x20 or 0x50 above.
     const auto next = static_cast<unsigned char>(out[i + 1]);
-    if (next >= 0x80 && next <= 0x8F) {         // Ѐ..Џ -> ѐ..џ (D1 90..D1 9F)
+    if (next >= 0x80 && next <= 0x8F) {  // Ѐ..Џ -> ѐ..џ (D1 90..D1 9F)
       out[i] = static_cast<char>(0xD1);
       out[i + 1] = static_cast<char>(next + 0x10);
     } else if (next >= 0x90 && next <= 0x9F) {  // А..П -> а..п (D0 B0..D0 BF)
@@ -86,8 +86,8 @@ std::vector<std::int64_t> NearestPendants(std::string_view text) {
     const std::u32string name = utf8::CodePoints(FoldCase(model::PendStats[i].PendName));
     // The lengths alone put a name out of reach; this also spares the table of
     // a long argument against every name.
-    const std::size_t apart = typed.size() > name.size() ? typed.size() - name.size()
-                                                         : name.size() - typed.size();
+    const std::size_t apart =
+        typed.size() > name.size() ? typed.size() - name.size() : name.size() - typed.size();
     if (apart > nearest) continue;
     const std::size_t distance = EditDistance(typed, name);
     if (distance > nearest) continue;

@@ -45,8 +45,8 @@ void PutPendant(int index, RecordSink& sink) {
   sink.EndRecord();
 }
 
-void WriteRecords(Format format, std::span<const std::string_view> keys,
-                  const RecordSource& source, OutBuffer& out) {
+void WriteRecords(Format format, std::span<const std::string_view> keys, const RecordSource& source,
+                  OutBuffer& out) {
   switch (format) {
     case Format::Csv: {
       // Every line a record under the header, under any rules: a spreadsheet

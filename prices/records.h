@@ -24,13 +24,12 @@ class RecordSink {
 };
 
 inline constexpr std::array<std::string_view, 21> kPriceKeys{
-    "pendant",   "name",     "level",      "resales",    "char_level",    "farm_group",
-    "rate",      "guild",    "bag",        "law",        "currency",      "tax_percent",
-    "min_crys",  "max_crys", "min_gold",   "max_gold",   "shop_price",    "next_up_price",
-    "sale_price", "sale_tax", "income"};
+    "pendant",  "name",     "level",      "resales",       "char_level",  "farm_group", "rate",
+    "guild",    "bag",      "law",        "currency",      "tax_percent", "min_crys",   "max_crys",
+    "min_gold", "max_gold", "shop_price", "next_up_price", "sale_price",  "sale_tax",   "income"};
 
-inline constexpr std::array<std::string_view, 6> kPendantKeys{
-    "index", "name", "BasicPrice", "OverPrice", "LastLevel", "Overlevel"};
+inline constexpr std::array<std::string_view, 6> kPendantKeys{"index",     "name",      "BasicPrice",
+                                                              "OverPrice", "LastLevel", "Overlevel"};
 
 // The fields of a row in the order of kPriceKeys.
 void PutPriceRow(const PriceRow& row, RecordSink& sink);
@@ -45,7 +44,7 @@ using RecordSource = std::function<void(RecordSink&)>;
 // Under other rules than the built-in ones the table has a line above it that
 // names them (RulesLine) and the JSON names them around its array
 // (json_writer.h); the CSV is the same under any rules.
-void WriteRecords(Format format, std::span<const std::string_view> keys,
-                  const RecordSource& source, OutBuffer& out);
+void WriteRecords(Format format, std::span<const std::string_view> keys, const RecordSource& source,
+                  OutBuffer& out);
 
 }  // namespace prices

@@ -26,11 +26,11 @@ PriceRow EvaluateRow(const RowInputs& in) {
     char room[24];
     model::SettleTypedPrice(s, IntText(*in.price, room));
   }
-  return PriceRow{in.pendant,   in.level,       in.resales,   s.CharLevel,     s.FarmGroup,
-                  model::Round(s.CrystRate),    s.GuildKind,  s.BagKind,       s.ZeroTaxLaw,
-                  s.SaleCurrency, s.TaxPercent, s.MinCrys,    s.MaxCrys,       s.MinGold,
-                  s.MaxGold,    s.DuckPrice,    s.NextUpPrice, s.SellPrice,    s.SellTax,
-                  s.Income};
+  return PriceRow{
+      in.pendant,  in.level,  in.resales,   s.CharLevel,    s.FarmGroup,   model::Round(s.CrystRate),
+      s.GuildKind, s.BagKind, s.ZeroTaxLaw, s.SaleCurrency, s.TaxPercent,  s.MinCrys,
+      s.MaxCrys,   s.MinGold, s.MaxGold,    s.DuckPrice,    s.NextUpPrice, s.SellPrice,
+      s.SellTax,   s.Income};
 }
 
 }  // namespace prices

@@ -19,15 +19,15 @@
 namespace prices {
 
 struct RowInputs {
-  std::int32_t pendant = 0;      // catalogue row, 0 to 38
-  std::int32_t level = 1;        // 1 to the pendant's Overlevel
-  std::int32_t resales = 10;     // 0 to 10
-  std::int32_t charLevel = 4;    // 4 to 79
+  std::int32_t pendant = 0;          // catalogue row, 0 to 38
+  std::int32_t level = 1;            // 1 to the pendant's Overlevel
+  std::int32_t resales = 10;         // 0 to 10
+  std::int32_t charLevel = 4;        // 4 to 79
   std::optional<std::int64_t> rate;  // typed crystal rate, 1 to 9 999 999
-  std::uint8_t guild = 0;        // 0 to 2; 1 and 2 only from farmer group 20
-  std::uint8_t bag = 0;          // 0 to 2
+  std::uint8_t guild = 0;            // 0 to 2; 1 and 2 only from farmer group 20
+  std::uint8_t bag = 0;              // 0 to 2
   bool law = true;
-  std::uint8_t currency = 0;     // 0 crystals, 1 gold
+  std::uint8_t currency = 0;          // 0 crystals, 1 gold
   std::optional<std::int64_t> price;  // typed sale price, any whole number
 };
 
@@ -38,11 +38,11 @@ struct PriceRow {
   std::int32_t resales;
   std::int32_t charLevel;
   std::int32_t farmGroup;
-  std::int64_t rate;         // model::Round(CrystRate), the rate the window shows
+  std::int64_t rate;  // model::Round(CrystRate), the rate the window shows
   std::int32_t guild;
   std::int32_t bag;
   bool law;
-  std::int32_t currency;     // after the forcing to crystals at level 1
+  std::int32_t currency;  // after the forcing to crystals at level 1
   double taxPercent;
   std::int64_t minCrys;
   std::int64_t maxCrys;

@@ -24,8 +24,8 @@ std::optional<std::int64_t> ParseWhole(std::string_view text, bool& tooBig) {
 
 namespace {
 
-std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& rules,
-                                      std::string& problem, std::string& hint) {
+std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& rules, std::string& problem,
+                                      std::string& hint) {
   if (rules.word) {
     if (auto v = rules.word(text)) return v;
     if (!rules.numbers) {
@@ -37,8 +37,10 @@ std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& r
   const auto v = ParseWhole(text, tooBig);
   if (!v) {
     problem = tooBig ? "is out of range" : rules.word ? rules.notWord : "is not a whole number";
-    if (text.empty()) problem = "has an empty item";
-    else if (rules.word && rules.hint && !tooBig) hint = rules.hint(text);
+    if (text.empty())
+      problem = "has an empty item";
+    else if (rules.word && rules.hint && !tooBig)
+      hint = rules.hint(text);
     return std::nullopt;
   }
   if (*v < rules.min || *v > rules.max) {
@@ -48,8 +50,8 @@ std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& r
   return v;
 }
 
-std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules,
-                             std::string& problem, std::string& hint) {
+std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules, std::string& problem,
+                             std::string& hint) {
   std::string kept(typed);
   if (rules.dropSpaces) std::erase(kept, ' ');
   const std::string_view item = kept;
@@ -88,8 +90,8 @@ std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules,
 
 }  // namespace
 
-std::optional<Selection> ParseSelection(std::string_view text, const ValueRules& rules,
-                                        std::string& problem, std::string& hint) {
+std::optional<Selection> ParseSelection(std::string_view text, const ValueRules& rules, std::string& problem,
+                                        std::string& hint) {
   if (text.empty()) {
     problem = "is empty";
     return std::nullopt;

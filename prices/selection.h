@@ -51,8 +51,8 @@ struct ValueRules {
 // returns nothing and sets `problem` to why, e.g. "is a reversed range", and,
 // for a part refused as neither word nor number, `hint` to what rules.hint
 // says of that part.
-std::optional<Selection> ParseSelection(std::string_view text, const ValueRules& rules,
-                                        std::string& problem, std::string& hint);
+std::optional<Selection> ParseSelection(std::string_view text, const ValueRules& rules, std::string& problem,
+                                        std::string& hint);
 
 // A strict whole number: an optional minus sign and decimal digits, nothing else.
 // Sets `tooBig` when the digits do not fit 64 bits.

@@ -18,9 +18,8 @@ std::string_view NumberText(double v, char (&room)[32]) {
 
 std::size_t CharCount(std::string_view text) {
   // Every byte that does not continue a sequence starts a character.
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 TableLayout::TableLayout(std::span<const std::string_view> keys)

@@ -21,7 +21,8 @@ namespace {
 
 // The price figures that the band rules have formulas for (model/min_bands.cpp).
 constexpr std::array<std::int64_t, 7> kPriceClasses = {3, 5, 10, 15, 20, 25, 50};
-constexpr std::array<std::string_view, 2> kLaws = {"law_not_in_force", "law_in_force"};  // by the law's number
+constexpr std::array<std::string_view, 2> kLaws = {"law_not_in_force",
+                                                   "law_in_force"};  // by the law's number
 constexpr std::array<std::string_view, 3> kGuilds = {"no_guild", "other_guild", "tax_exempt_guild"};
 constexpr std::int64_t kMaxQuotientTerm = 1'000'000;
 
@@ -41,7 +42,8 @@ bool HasHiddenCharacters(std::string_view s) {
     const auto lead = static_cast<unsigned char>(s[i]);
     const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (int k = 1; k < length && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += static_cast<std::size_t>(length);
     if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return true;
     if (cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
@@ -72,7 +74,8 @@ class Reading {
 
   // A table holds only the keys it should: a misspelt key would otherwise be
   // a number quietly left at nothing.
-  bool OnlyKeys(const toml::table& t, std::string_view context, std::initializer_list<std::string_view> keys) {
+  bool OnlyKeys(const toml::table& t, std::string_view context,
+                std::initializer_list<std::string_view> keys) {
     for (const auto& [key, node] : t) {
       bool known = false;
       for (std::string_view k : keys) known = known || key.str() == k;
@@ -100,7 +103,8 @@ class Reading {
     if (!node) return std::nullopt;
     const auto* v = node->as_integer();
     if (!v || v->get() < low || v->get() > high) {
-      Refuse(*node, context, std::string(key) + " must be a whole number from " + Num(low) + " to " + Num(high));
+      Refuse(*node, context,
+             std::string(key) + " must be a whole number from " + Num(low) + " to " + Num(high));
       return std::nullopt;
     }
     return v->get();
@@ -158,32 +162,37 @@ class Reading {
 bool ReadCrystalRate(Reading& r, const toml::table& root, model::Rules& rules) {
   constexpr std::string_view kContext = "crystal_rate";
   const toml::table* t = r.Table(root, kContext, "");
-  if (!t || !r.OnlyKeys(*t, kContext, {"farm_groups", "divisor", "factor", "lowest_priced_group"})) return false;
+  if (!t || !r.OnlyKeys(*t, kContext, {"farm_groups", "divisor", "factor", "lowest_priced_group"}))
+    return false;
   const toml::node* groups = r.Field(*t, "farm_groups", kContext);
   if (!groups) return false;
   const toml::array* entries = groups->as_array();
   if (!entries || entries->size() != model::kFarmGroupEntries)
-    return r.Refuse(*groups, kContext, "farm_groups must be a list of " + Num(model::kFarmGroupEntries) + " whole numbers");
+    return r.Refuse(*groups, kContext,
+                    "farm_groups must be a list of " + Num(model::kFarmGroupEntries) + " whole numbers");
   for (std::size_t i = 0; i < entries->size(); ++i) {
     const auto* v = (*entries)[i].as_integer();
     if (!v || v->get() < 1 || v->get() > 1'000'000'000)
-      return r.Refuse((*entries)[i], kContext, "farm_groups entry " + Num(static_cast<std::int64_t>(i)) +
-                                                    " must be a whole number from 1 to 1000000000");
+      return r.Refuse((*entries)[i], kContext,
+                      "farm_groups entry " + Num(static_cast<std::int64_t>(i)) +
+                          " must be a whole number from 1 to 1000000000");
     rules.ZKTable[i] = static_cast<std::int32_t>(v->get());
   }
   const auto divisor = r.Whole(*t, "divisor", 1, kMaxQuotientTerm, kContext);
   const auto factor = r.Number(*t, "factor", 0, 1000, "above 0, at most 1000", kContext);
   const auto lowest = r.Whole(*t, "lowest_priced_group", 4, 79, kContext);
   if (!divisor || !factor || !lowest) return false;
-  if (*factor == 0) return r.Refuse(*t->get("factor"), kContext, "factor must be a number above 0, at most 1000");
+  if (*factor == 0)
+    return r.Refuse(*t->get("factor"), kContext, "factor must be a number above 0, at most 1000");
   // Each group's rate keeps to what a typed rate may be, so that every price
   // in gold stays a whole number the model can hold.
   for (std::size_t i = 0; i < rules.ZKTable.size(); ++i) {
     const double rate = static_cast<double>(rules.ZKTable[i]) / static_cast<double>(*divisor) * *factor;
     if (rate < 1 || rate > 9'999'999)
-      return r.Refuse((*entries)[i], kContext, "farm_groups entry " + Num(static_cast<std::int64_t>(i)) +
-                                                    " over the divisor times the factor must give 1 to 9999999 "
-                                                    "gold a crystal");
+      return r.Refuse((*entries)[i], kContext,
+                      "farm_groups entry " + Num(static_cast<std::int64_t>(i)) +
+                          " over the divisor times the factor must give 1 to 9999999 "
+                          "gold a crystal");
   }
   rules.ZKDivisor = static_cast<std::int32_t>(*divisor);
   rules.CrystRateFactor = *factor;
@@ -229,7 +238,8 @@ bool ReadPendant(Reading& r, const toml::node& node, std::size_t index, std::set
   if (!name) return false;
   context = "pendant \"" + *name + '"';
   if (!r.OnlyKeys(*t, context, {"name", "BasicPrice", "OverPrice", "LastLevel", "Overlevel"})) return false;
-  if (!names.insert(*name).second) return r.Refuse(*t->get("name"), context, "the name is used by another pendant");
+  if (!names.insert(*name).second)
+    return r.Refuse(*t->get("name"), context, "the name is used by another pendant");
   const auto basic = r.Whole(*t, "BasicPrice", 1, 65535, context);
   const auto over = r.Whole(*t, "OverPrice", 1, 65535, context);
   const auto last = r.Whole(*t, "LastLevel", 1, 100, context);
@@ -237,18 +247,19 @@ bool ReadPendant(Reading& r, const toml::node& node, std::size_t index, std::set
   if (!basic || !over || !last || !top) return false;
   if (*top < *last)
     return r.Refuse(*t->get("Overlevel"), context, "Overlevel must be 1 to 100 and at least LastLevel");
-  if (*basic > *over)
-    return r.Refuse(*t->get("OverPrice"), context, "OverPrice must be at least BasicPrice");
+  if (*basic > *over) return r.Refuse(*t->get("OverPrice"), context, "OverPrice must be at least BasicPrice");
   for (const auto& [key, price] : {std::pair{"BasicPrice", *basic}, std::pair{"OverPrice", *over}}) {
     bool known = false;
     for (const std::int64_t c : kPriceClasses) known = known || c == price;
     if (!known)
       return r.Refuse(*t->get(key), context,
-                      std::string(key) + " must be a price class the band rules know: 3, 5, 10, 15, 20, 25 or 50 "
-                                         "(a new class needs a new version of the calculator)");
+                      std::string(key) +
+                          " must be a price class the band rules know: 3, 5, 10, 15, 20, 25 or 50 "
+                          "(a new class needs a new version of the calculator)");
   }
-  rules.Pendants.push_back({static_cast<std::uint16_t>(*basic), static_cast<std::uint16_t>(*over), std::move(*name),
-                            static_cast<std::uint8_t>(*last), static_cast<std::uint8_t>(*top)});
+  rules.Pendants.push_back({static_cast<std::uint16_t>(*basic), static_cast<std::uint16_t>(*over),
+                            std::move(*name), static_cast<std::uint8_t>(*last),
+                            static_cast<std::uint8_t>(*top)});
   return true;
 }
 
@@ -265,8 +276,9 @@ bool ReadPendants(Reading& r, const toml::table& root, model::Rules& rules) {
 }
 
 bool ReadTop(Reading& r, const toml::table& root, model::Rules& rules) {
-  if (!r.OnlyKeys(root, "", {"name", "date", "resale_step", "shop_share", "guild_farm_group", "crystal_rate", "tax",
-                             "pendant"}))
+  if (!r.OnlyKeys(root, "",
+                  {"name", "date", "resale_step", "shop_share", "guild_farm_group", "crystal_rate", "tax",
+                   "pendant"}))
     return false;
   auto name = r.Text(root, "name", "");
   if (!name) return false;

@@ -9,13 +9,20 @@ namespace {
 // The design, for a light face.
 QColor LightInk(Ink ink) {
   switch (ink) {
-    case Ink::Text: return {0, 0, 0};
-    case Ink::Maroon: return {128, 0, 0};
-    case Ink::Green: return {0, 128, 0};
-    case Ink::Blue: return {0, 0, 255};
-    case Ink::Red: return {255, 0, 0};
-    case Ink::OnPicture: return {255, 255, 255};
-    case Ink::Face: break;
+    case Ink::Text:
+      return {0, 0, 0};
+    case Ink::Maroon:
+      return {128, 0, 0};
+    case Ink::Green:
+      return {0, 128, 0};
+    case Ink::Blue:
+      return {0, 0, 255};
+    case Ink::Red:
+      return {255, 0, 0};
+    case Ink::OnPicture:
+      return {255, 255, 255};
+    case Ink::Face:
+      break;
   }
   return {};
 }
@@ -24,11 +31,16 @@ QColor LightInk(Ink ink) {
 // (#353535) and anything darker.
 QColor DarkShade(Ink ink) {
   switch (ink) {
-    case Ink::Maroon: return {255, 140, 140};
-    case Ink::Green: return {96, 208, 96};
-    case Ink::Blue: return {140, 170, 255};
-    case Ink::Red: return {255, 112, 112};
-    default: break;
+    case Ink::Maroon:
+      return {255, 140, 140};
+    case Ink::Green:
+      return {96, 208, 96};
+    case Ink::Blue:
+      return {140, 170, 255};
+    case Ink::Red:
+      return {255, 112, 112};
+    default:
+      break;
   }
   return {};
 }
@@ -53,9 +65,7 @@ QColor Behind(const QPalette& palette, Surface surface) {
   return surface == Surface::Button ? face.lighter(145) : face;
 }
 
-double Channel(double c) {
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double Channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 double Luminance(const QColor& c) {
   return 0.2126 * Channel(c.redF()) + 0.7152 * Channel(c.greenF()) + 0.0722 * Channel(c.blueF());

@@ -22,10 +22,14 @@ QWidget* StandInOf(const QWidget* w) {
 
 QAccessible::Role ControlAccessible::role() const {
   switch (ActsOf(widget())) {
-    case Acts::Press: return QAccessible::Button;
-    case Acts::Follow: return QAccessible::Link;
-    case Acts::OfferMenu: return QAccessible::StaticText;
-    case Acts::Nothing: break;
+    case Acts::Press:
+      return QAccessible::Button;
+    case Acts::Follow:
+      return QAccessible::Link;
+    case Acts::OfferMenu:
+      return QAccessible::StaticText;
+    case Acts::Nothing:
+      break;
   }
   return qobject_cast<const QLabel*>(widget()) ? QAccessible::StaticText : QAccessible::Graphic;
 }
@@ -42,8 +46,9 @@ QString ControlAccessible::text(QAccessible::Text t) const {
   // A caption without a name of its own is read as it shows, without markup.
   if (t == QAccessible::Name && text.isEmpty())
     if (const auto* label = qobject_cast<const QLabel*>(widget()))
-      text = label->textFormat() == Qt::PlainText ? label->text()
-                                                   : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+      text = label->textFormat() == Qt::PlainText
+                 ? label->text()
+                 : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
   return text;
 }
 

@@ -47,9 +47,8 @@ void Wire(TForm1* form, Control* control, Handler handler, Does does) {
 
 TForm1::TForm1(std::unique_ptr<Prompter> givenPrompter, std::unique_ptr<SellerMemory> givenMemory,
                QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       prompter_(givenPrompter ? std::move(givenPrompter) : std::make_unique<QtPrompter>(this)),
       memory_(std::move(givenMemory)) {
   // The kept seller comes back first: the start-up question offers the kept

@@ -199,8 +199,8 @@ class TForm1 : public QWidget {
   QMenu* pmMin = nullptr;         // the copy menu of the price labels
   QAction* MenuItem1 = nullptr;
   QPointer<Label> pmMinComponent;  // the label the copy menu was opened on
-  QString linkAddress_;             // where llBP leads
-  QString linkText_;                // what it says
+  QString linkAddress_;            // where llBP leads
+  QString linkText_;               // what it says
 
   struct Inked {
     QWidget* widget;

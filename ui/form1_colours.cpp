@@ -37,7 +37,8 @@ void TForm1::ApplyInks() {
 void TForm1::DrawLink() {
   if (!llBP) return;
   llBP->setCaption(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
-                       .arg(linkAddress_.toHtmlEscaped(), InkColour(Ink::Blue, QApplication::palette(this)).name(),
+                       .arg(linkAddress_.toHtmlEscaped(),
+                            InkColour(Ink::Blue, QApplication::palette(this)).name(),
                             linkText_.toHtmlEscaped()));
 }
 

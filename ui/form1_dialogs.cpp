@@ -23,8 +23,11 @@ model::Outcome TForm1::Answer(model::Dialog dialog, const QString& answer) {
     case model::Outcome::NotANumber:
       prompter_->ErrorBox(FromUtf8(display::BadNumberText(dialog, typed)));
       break;
-    case model::Outcome::Unchanged: break;
-    case model::Outcome::Changed: RefreshPrices(); break;
+    case model::Outcome::Unchanged:
+      break;
+    case model::Outcome::Changed:
+      RefreshPrices();
+      break;
   }
   return outcome;
 }
@@ -44,7 +47,7 @@ void TForm1::FormCreate(const std::optional<Reply>& charLevelAnswer) {
                             ? charLevelAnswer->text
                             : FromUtf8(display::DescribeDialog(s_, model::Dialog::CharLevel).defaultAnswer);
   const model::Outcome outcome = Answer(model::Dialog::CharLevel, typed);
-  const model::StartUpAnswer how = cancelled                                 ? model::StartUpAnswer::Cancelled
+  const model::StartUpAnswer how = cancelled                               ? model::StartUpAnswer::Cancelled
                                    : outcome == model::Outcome::NotANumber ? model::StartUpAnswer::NotANumber
                                                                            : model::StartUpAnswer::Number;
   // With no answer to go by, a kept seller still shows as recalled, while a

@@ -89,9 +89,7 @@ void TForm1::cbRestypeCloseUp() {
   Changed();
 }
 
-void TForm1::leSellPriceKeyUp() {
-  Apply(display::DescribeTyping(s_, leSellPrice->text().toStdString()));
-}
+void TForm1::leSellPriceKeyUp() { Apply(display::DescribeTyping(s_, leSellPrice->text().toStdString())); }
 
 void TForm1::bCalcClick() {
   model::SettleTypedPrice(s_, leSellPrice->text().toStdString());

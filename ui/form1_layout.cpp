@@ -45,14 +45,12 @@ void TForm1::CreateControls() {
   imPend = new PictureBox(this, QStringLiteral("imPend"), QString());
   imPend->setGeometry(8, 35, 180, 180);
 
-  lbPendName = NewLabel("lbPendName", {8, 9, 366, 19}, QString(),
-                        TahomaFont(16, true), Ink::Maroon, false);
+  lbPendName = NewLabel("lbPendName", {8, 9, 366, 19}, QString(), TahomaFont(16, true), Ink::Maroon, false);
   lbPendName->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
   lbLevel = NewLabel("lbLevel", {379, 11, 98, 16}, QString(), TahomaFont(13), Ink::Blue, true);
 
-  lbTax = NewLabel("lbTax", {227, 284, 114, 19}, QString(),
-                   TahomaFont(16, true), Ink::Red, true);
+  lbTax = NewLabel("lbTax", {227, 284, 114, 19}, QString(), TahomaFont(16, true), Ink::Red, true);
 
   imGuild = new PictureBox(this, QStringLiteral("imGuild"), QString());
   imGuild->setGeometry(380, 35, 60, 60);
@@ -78,10 +76,8 @@ void TForm1::CreateControls() {
   imGold_S = new PictureBox(this, QStringLiteral("imGold_S"), QString());
   imGold_S->setGeometry(483, 252, 18, 18);
 
-  lbSellTax = NewLabel("lbSellTax", {380, 296, 138, 16}, QString(),
-                       fixed13, Ink::Text, true);
-  lbIncome = NewLabel("lbIncome", {380, 276, 139, 16}, QString(),
-                      fixed13, Ink::Text, true);
+  lbSellTax = NewLabel("lbSellTax", {380, 296, 138, 16}, QString(), fixed13, Ink::Text, true);
+  lbIncome = NewLabel("lbIncome", {380, 276, 139, 16}, QString(), fixed13, Ink::Text, true);
 
   lbMaxLevel = NewLabel("lbMaxLevel", {563, 14, 18, 13}, QString(), TahomaFont(11), Ink::Blue, false);
   lbMaxLevel->setAlignment(Qt::AlignCenter);
@@ -93,8 +89,8 @@ void TForm1::CreateControls() {
 
   lbFG = NewLabel("lbFG", {451, 66, 70, 19}, QString(), TahomaFont(16, true), Ink::Green, true);
 
-  lbCrystPrice = NewLabel("lbCrystPrice", {26, 255, 43, 16}, QString(),
-                          TahomaFont(13, true), Ink::Green, true);
+  lbCrystPrice =
+      NewLabel("lbCrystPrice", {26, 255, 43, 16}, QString(), TahomaFont(13, true), Ink::Green, true);
 
   imG = new PictureBox(this, QStringLiteral("imG"), QString());
   imG->setGeometry(71, 254, 18, 18);
@@ -133,8 +129,8 @@ void TForm1::CreateControls() {
   leSellPrice = new PriceEdit(this, QStringLiteral("leSellPrice"));
   leSellPrice->setGeometry(380, 250, 97, 24);
   leSellPrice->setFont(TahomaFont(13));
-  leSellPriceLabel = NewLabel("leSellPriceLabel", {380, 250 - 2 - 16, 86, 16}, QString(), TahomaFont(13),
-                              Ink::Blue, false);
+  leSellPriceLabel =
+      NewLabel("leSellPriceLabel", {380, 250 - 2 - 16, 86, 16}, QString(), TahomaFont(13), Ink::Blue, false);
 
   bChange = new QPushButton(this);
   bChange->setObjectName(QStringLiteral("bChange"));

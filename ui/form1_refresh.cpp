@@ -69,7 +69,8 @@ void TForm1::Apply(const display::ControlView& c) {
   }
   // Qt announces every name it is given, changed or not: only a new one goes out.
   if (c.accessibleName)
-    if (const QString name = FromUtf8(*c.accessibleName); name != w->accessibleName()) w->setAccessibleName(name);
+    if (const QString name = FromUtf8(*c.accessibleName); name != w->accessibleName())
+      w->setAccessibleName(name);
   if (c.picture)
     if (auto* picture = qobject_cast<PictureBox*>(w))
       picture->setPicture(QStringLiteral(":/") + FromUtf8(*c.picture) + QStringLiteral(".png"));

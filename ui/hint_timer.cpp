@@ -13,8 +13,8 @@ bool HintTimer::eventFilter(QObject* watched, QEvent* e) {
       QToolTip::hideText();
       e->ignore();
     } else {
-      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), widget->toolTip(), widget,
-                         QRect(), display::kHintHideDelayMs);
+      QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), widget->toolTip(), widget, QRect(),
+                         display::kHintHideDelayMs);
     }
     return true;
   }

@@ -22,8 +22,7 @@ bool LevelSpinBox::eventFilter(QObject* watched, QEvent* e) {
     auto* me = static_cast<QMouseEvent*>(e);
     if (e->type() == QEvent::MouseButtonDblClick && me->button() == Qt::LeftButton)
       clicks_.doubleClickPressed();
-    if (e->type() == QEvent::MouseButtonRelease && clicks_.isClick(lineEdit(), me))
-      emit fieldClicked();
+    if (e->type() == QEvent::MouseButtonRelease && clicks_.isClick(lineEdit(), me)) emit fieldClicked();
   }
   return QSpinBox::eventFilter(watched, e);
 }

@@ -30,7 +30,7 @@ class PictureBox : public ActingWidget<PictureBox, QWidget> {
   void PaintPicture();
 
   QString picture_;
-  QPixmap pixmap_;  // empty until first painted
+  QPixmap pixmap_;         // empty until first painted
   qreal pixmapRatio_ = 0;  // the device pixel ratio pixmap_ was chosen for
 };
 

@@ -3,9 +3,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-PriceEdit::PriceEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
-  setObjectName(name);
-}
+PriceEdit::PriceEdit(QWidget* parent, const QString& name) : QLineEdit(parent) { setObjectName(name); }
 
 void PriceEdit::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);

@@ -18,7 +18,7 @@ QWidget* QtPrompter::parent() const {
 }
 
 std::optional<Reply> QtPrompter::InputBox(const QString& caption, const QString& prompt,
-                                            const QString& defaultAnswer) {
+                                          const QString& defaultAnswer) {
   QInputDialog dialog(parent());
   dialog.setWindowTitle(caption);
   dialog.setLabelText(prompt);
@@ -32,6 +32,4 @@ std::optional<Reply> QtPrompter::InputBox(const QString& caption, const QString&
   return ok ? Reply(dialog.textValue()) : Reply::Cancelled(defaultAnswer);
 }
 
-void QtPrompter::ErrorBox(const QString& message) {
-  QMessageBox::critical(parent(), QString(), message);
-}
+void QtPrompter::ErrorBox(const QString& message) { QMessageBox::critical(parent(), QString(), message); }

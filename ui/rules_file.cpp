@@ -27,14 +27,17 @@ std::string OneLine(const std::string& text) {
 
 rules::ReadResult ReadRules(const QString& path) {
   const std::string name = QDir::toNativeSeparators(path).toStdString();
-  const auto refused = [&](const std::string& why) { return rules::ReadResult{std::nullopt, name + ": " + why}; };
+  const auto refused = [&](const std::string& why) {
+    return rules::ReadResult{std::nullopt, name + ": " + why};
+  };
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return refused("cannot be read: " + file.errorString().toStdString());
   // One byte past the limit is enough to tell a file too large, whatever its
   // size, so that neither a huge file nor one that never ends (a device, a
   // pipe) is read whole.
   const QByteArray text = file.read(static_cast<qint64>(rules::kMaxFileBytes) + 1);
-  if (file.error() != QFileDevice::NoError) return refused("cannot be read: " + file.errorString().toStdString());
+  if (file.error() != QFileDevice::NoError)
+    return refused("cannot be read: " + file.errorString().toStdString());
   if (static_cast<std::size_t>(text.size()) > rules::kMaxFileBytes)
     return refused("larger than a rules file may be (" + std::to_string(rules::kMaxFileBytes) + " bytes)");
   return rules::Read(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), name);

@@ -6,14 +6,13 @@
 #include "hint_timer.h"
 
 int WindowStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                         QStyleHintReturn* returnData) const {
+                           QStyleHintReturn* returnData) const {
   if (hint == SH_ToolTip_WakeUpDelay) return display::kHintShowDelayMs;
   if (hint == SH_ToolTip_FallAsleepDelay) return display::kHintHideDelayMs;
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                             const QWidget* widget) const {
+int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
   if (metric == PM_CheckBoxLabelSpacing) return kCheckBoxSpacing;
   return QProxyStyle::pixelMetric(metric, option, widget);
 }

@@ -43,8 +43,8 @@ Decoded DecodeOne(std::string_view text) {
 // Characters that move the cursor, end the line or turn the text around on a
 // terminal or in a log viewer.
 bool MustEscape(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
 }
 
 void PutByteEscape(unsigned char b, std::string& out) {

@@ -8,8 +8,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QInputDialog::getText(nullptr, QStringLiteral("Уровень Вашего персонажа"),
-                        QStringLiteral("Укажите число от 4 до 79"), QLineEdit::Normal,
-                        QStringLiteral("4"));
+                        QStringLiteral("Укажите число от 4 до 79"), QLineEdit::Normal, QStringLiteral("4"));
   QWidget window;
   window.setWindowTitle(QStringLiteral("Мерцалин 4 (Зурмала Онлайн)"));
   window.setFixedSize(634, 318);

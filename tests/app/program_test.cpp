@@ -75,8 +75,8 @@ std::vector<std::string> Environment(const std::string& home) {
   for (char** var = environ; *var; ++var) {
     const std::string entry = *var;
     const std::string name = entry.substr(0, entry.find('='));
-    if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" || name == "XDG_CONFIG_HOME" ||
-        name == "XDG_DATA_HOME" || name == "XDG_RUNTIME_DIR")
+    if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
+        name == "XDG_CONFIG_HOME" || name == "XDG_DATA_HOME" || name == "XDG_RUNTIME_DIR")
       continue;
     env.push_back(entry);
   }
@@ -268,7 +268,8 @@ Start StartProgram(const std::vector<std::string>& given, const Files& files = {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!ended && !start.forgot && !(untilTold && start.err.find('\n') != std::string::npos)) {
     const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now()).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now())
+            .count();
     if (left <= 0) break;
     pollfd fds[2] = {{watch, POLLIN, 0}, {pipeFds[0], POLLIN, 0}};
     if (poll(fds, 2, static_cast<int>(left)) < 0) {
@@ -317,21 +318,23 @@ TEST_P(OnOffscreen, GetsToTheStartUpQuestion) {
   SCOPED_TRACE(Named(GetParam()));
   const Start start = StartProgram(GetParam());
   EXPECT_TRUE(start.forgot) << (start.exitStatus ? "ended with status " + std::to_string(*start.exitStatus)
-                                : start.signal ? "ended by signal " + std::to_string(start.signal)
-                                               : std::string("never removed the kept seller"))
+                                : start.signal   ? "ended by signal " + std::to_string(start.signal)
+                                                 : std::string("never removed the kept seller"))
                             << "; standard error:\n"
                             << start.err;
   EXPECT_FALSE(start.keptFileStayed);
   EXPECT_EQ(start.err.find("mertsalin:"), std::string::npos) << start.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Program, OnOffscreen,
-    testing::Values(std::vector<std::string>{"-platform", "offscreen", "--forget"},
-                    std::vector<std::string>{"--forget", "--platform", "offscreen", "-style", "fusion", "-reverse"},
-                    std::vector<std::string>{"-style=fusion", "-platform", "offscreen", "-forget"},
-                    // The title is "--help": the program starts.
-                    std::vector<std::string>{"-qwindowtitle", "--help", "-platform", "offscreen", "--forget"}));
+INSTANTIATE_TEST_SUITE_P(Program, OnOffscreen,
+                         testing::Values(std::vector<std::string>{"-platform", "offscreen", "--forget"},
+                                         std::vector<std::string>{"--forget", "--platform", "offscreen",
+                                                                  "-style", "fusion", "-reverse"},
+                                         std::vector<std::string>{"-style=fusion", "-platform", "offscreen",
+                                                                  "-forget"},
+                                         // The title is "--help": the program starts.
+                                         std::vector<std::string>{"-qwindowtitle", "--help", "-platform",
+                                                                  "offscreen", "--forget"}));
 
 // A Qt option that the offscreen platform does not take is left by
 // QApplication and refused, before anything kept is touched.
@@ -387,7 +390,8 @@ TEST_P(WithRules, TakesOrTellsTheFile) {
   args.insert(args.end(), c.args.begin(), c.args.end());
   const bool refused = !c.told.empty();
   const Start start = StartProgram(args, c.files, refused);
-  EXPECT_FALSE(start.exitStatus.has_value()) << "ended with status " << *start.exitStatus << ": " << start.err;
+  EXPECT_FALSE(start.exitStatus.has_value())
+      << "ended with status " << *start.exitStatus << ": " << start.err;
   EXPECT_EQ(start.signal, 0) << start.err;
   if (!refused) {
     EXPECT_TRUE(start.forgot) << start.err;
@@ -401,7 +405,8 @@ TEST_P(WithRules, TakesOrTellsTheFile) {
   const std::regex told("^mertsalin: (.*)" + c.told + "; the built-in rules are used$");
   std::smatch match;
   ASSERT_TRUE(std::regex_match(lines[0], match, told)) << lines[0] << "\ndoes not match " << c.told;
-  EXPECT_NE(match[1].str().find("/mertsalin_cli_"), std::string::npos) << "does not name the test's file: " << lines[0];
+  EXPECT_NE(match[1].str().find("/mertsalin_cli_"), std::string::npos)
+      << "does not name the test's file: " << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -414,15 +419,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--rules", "{home}/patch.toml"},
                    {{"patch.toml", PatchRules()}, {kDataFolderRules, DamagedRules()}},
                    ""},
-        RulesStart{"named_and_damaged",
-                   {"--rules", "{home}/patch.toml"},
-                   {{"patch.toml", DamagedRules()}},
-                   "/patch\\.toml:[0-9]+:[0-9]+: crystal_rate: divisor must be a whole number from 1 to [0-9]+"},
+        RulesStart{
+            "named_and_damaged",
+            {"--rules", "{home}/patch.toml"},
+            {{"patch.toml", DamagedRules()}},
+            "/patch\\.toml:[0-9]+:[0-9]+: crystal_rate: divisor must be a whole number from 1 to [0-9]+"},
         RulesStart{"damaged_in_the_data_folder",
                    {},
                    {{kDataFolderRules, DamagedRules()}},
                    "/data/" MERTSALIN_APP_ID "/rules\\.toml:[0-9]+:[0-9]+: crystal_rate: divisor must be .*"},
-        RulesStart{"named_and_missing", {"--rules", "{home}/missing.toml"}, {}, "/missing\\.toml: cannot be read: .+"}),
+        RulesStart{"named_and_missing",
+                   {"--rules", "{home}/missing.toml"},
+                   {},
+                   "/missing\\.toml: cannot be read: .+"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace

@@ -16,8 +16,8 @@ int InkOnTheEdge(const QImage& picture, int width) {
   int inked = 0;
   for (int row = 0; row < picture.height(); ++row)
     for (int col = 0; col < picture.width(); ++col) {
-      const bool edge = row < width || col < width || row >= picture.height() - width ||
-                        col >= picture.width() - width;
+      const bool edge =
+          row < width || col < width || row >= picture.height() - width || col >= picture.width() - width;
       if (edge && qAlpha(picture.pixel(col, row)) != 0) ++inked;
     }
   return inked;
@@ -33,8 +33,8 @@ double MeanDifference(const QImage& twice, const QImage& once) {
   for (int row = 0; row < base.height(); ++row)
     for (int col = 0; col < base.width(); ++col) {
       const QRgb p = down.pixel(col, row), q = base.pixel(col, row);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-             std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+             std::abs(qAlpha(p) - qAlpha(q));
     }
   return sum / (4.0 * base.width() * base.height());
 }
@@ -78,8 +78,7 @@ void PicturesFrameTest::twiceSizeIsTheSameDesign_data() {
   QTest::addColumn<int>("index");
   const auto pictures = art::WindowPictures();
   for (int i = 0; i < int(pictures.size()); ++i)
-    QTest::addRow("%s@2x is %s at twice the size", qPrintable(pictures[i].name),
-                  qPrintable(pictures[i].name))
+    QTest::addRow("%s@2x is %s at twice the size", qPrintable(pictures[i].name), qPrintable(pictures[i].name))
         << i;
 }
 

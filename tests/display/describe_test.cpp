@@ -84,66 +84,89 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"start_farm_group", Start, {.name = "lbFG", .text = "ФГ: 4 - 6"}},
         ShowCase{"start_tax", Start, {.name = "lbTax", .text = "Налог    10 %", .shown = true}},
         ShowCase{"start_shop_price", Start, {.name = "lbDuckPrice", .text = "В лавку:    589"}},
-        ShowCase{"one_level_pendant_hints_the_shop_price", Start,
+        ShowCase{"one_level_pendant_hints_the_shop_price",
+                 Start,
                  {.name = "imPend", .hint = "Цена в лавке: 3 кри/зел", .picture = "pendants/00"}},
-        ShowCase{"level_1_has_a_blank_gold_band_with_nothing_to_copy", Start,
+        ShowCase{"level_1_has_a_blank_gold_band_with_nothing_to_copy",
+                 Start,
                  {.name = "lbMinGold", .text = Nine(), .shown = true, .copyable = true}},
-        ShowCase{"upper_gold_band_blank_too", Start,
-                 {.name = "lbMaxGold", .text = Nine(), .copyable = true}},
-        ShowCase{"crystal_band_copies_its_amount", Start,
+        ShowCase{"upper_gold_band_blank_too", Start, {.name = "lbMaxGold", .text = Nine(), .copyable = true}},
+        ShowCase{"crystal_band_copies_its_amount",
+                 Start,
                  {.name = "lbMinCrys", .text = "Минимум:  1", .copyable = true, .copy = "1"}},
-        ShowCase{"upper_prefix_has_one_space", Start,
+        ShowCase{"upper_prefix_has_one_space",
+                 Start,
                  {.name = "lbMaxCrys", .text = "Максимум: 3", .copyable = true, .copy = "3"}},
-        ShowCase{"start_sale", Start,
+        ShowCase{"start_sale",
+                 Start,
                  {.name = "lbSellTax", .text = "Вы заплатили налог:  1", .copyable = true, .copy = "1"}},
-        ShowCase{"start_income", Start,
+        ShowCase{"start_income",
+                 Start,
                  {.name = "lbIncome", .text = "Вы получили:             0", .copyable = true, .copy = "0"}},
         ShowCase{"price_field_plain_digits", Start, {.name = "leSellPrice", .text = "1", .shown = true}},
-        ShowCase{"no_gold_no_currency_choice", Start,
+        ShowCase{"no_gold_no_currency_choice",
+                 Start,
                  {.name = "cbRestype", .shown = true, .enabled = false, .value = 0}},
-        ShowCase{"one_level_selector_disabled", Start,
+        ShowCase{"one_level_selector_disabled",
+                 Start,
                  {.name = "seLevel", .enabled = false, .value = 1, .maximum = 1}},
-        ShowCase{"crystal_toggle_shown", Start, {.name = "imCryst_s", .hint = "Кликните, для оплаты золотом", .shown = true}},
+        ShowCase{"crystal_toggle_shown",
+                 Start,
+                 {.name = "imCryst_s", .hint = "Кликните, для оплаты золотом", .shown = true}},
         ShowCase{"gold_toggle_hidden", Start, {.name = "imGold_S", .shown = false}},
-        ShowCase{"law_in_force", Start,
+        ShowCase{"law_in_force",
+                 Start,
                  {.name = "cbLaw",
                   .hint = "Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше.",
                   .checked = true}},
 
         // Gold from level 2, grouped by threes.
-        ShowCase{"gold_band_grouped", [] { return PendantAt(kAntivudot, 50); },
+        ShowCase{"gold_band_grouped",
+                 [] { return PendantAt(kAntivudot, 50); },
                  {.name = "lbMinGold", .text = "Минимум:  240 644", .copyable = true, .copy = "240 644"}},
-        ShowCase{"upper_gold_band", [] { return PendantAt(kAntivudot, 50); },
+        ShowCase{"upper_gold_band",
+                 [] { return PendantAt(kAntivudot, 50); },
                  {.name = "lbMaxGold", .text = "Максимум: 981 250", .copyable = true, .copy = "981 250"}},
-        ShowCase{"four_digits_stay_ungrouped", [] { return PendantAt(kAntivudot, 50); },
+        ShowCase{"four_digits_stay_ungrouped",
+                 [] { return PendantAt(kAntivudot, 50); },
                  {.name = "lbMaxCrys", .text = "Максимум: 1250", .copyable = true, .copy = "1250"}},
-        ShowCase{"gold_makes_the_currency_list_usable", [] { return PendantAt(kAntivudot, 50); },
+        ShowCase{"gold_makes_the_currency_list_usable",
+                 [] { return PendantAt(kAntivudot, 50); },
                  {.name = "cbRestype", .enabled = true, .value = 0}},
-        ShowCase{"selector_up_to_the_top_level", [] { return PendantAt(kAntimag, 40); },
+        ShowCase{"selector_up_to_the_top_level",
+                 [] { return PendantAt(kAntimag, 40); },
                  {.name = "seLevel", .enabled = true, .value = 40, .maximum = 96}},
-        ShowCase{"below_the_top_the_hint_is_the_next_upgrade", [] { return PendantAt(kAntivudot, 50); },
-                 {.name = "imPend", .hint = "Цена следующего улучшения: 25 кри/зел", .picture = "pendants/01"}},
-        ShowCase{"top_level_has_no_hint", [] { return PendantAt(kAntimag, 96); },
+        ShowCase{
+            "below_the_top_the_hint_is_the_next_upgrade",
+            [] { return PendantAt(kAntivudot, 50); },
+            {.name = "imPend", .hint = "Цена следующего улучшения: 25 кри/зел", .picture = "pendants/01"}},
+        ShowCase{"top_level_has_no_hint",
+                 [] { return PendantAt(kAntimag, 96); },
                  {.name = "imPend", .hint = "", .picture = "pendants/02"}},
-        ShowCase{"title_with_resales", [] { return PendantAt(kKristahap, 77, 3); },
+        ShowCase{"title_with_resales",
+                 [] { return PendantAt(kKristahap, 77, 3); },
                  {.name = "lbPendName", .text = "Кристахап (ур.77)  ПП: 3"}},
-        ShowCase{"resales_on_the_picture", [] { return PendantAt(kKristahap, 77, 3); },
+        ShowCase{"resales_on_the_picture",
+                 [] { return PendantAt(kKristahap, 77, 3); },
                  {.name = "lbReSell", .text = "3"}},
 
         // A sale in gold.
-        ShowCase{"gold_sale_toggle", [] {
+        ShowCase{"gold_sale_toggle",
+                 [] {
                    auto s = PendantAt(kAntivudot, 50);
                    model::ChooseCurrency(s, 1);
                    return s;
                  },
                  {.name = "imGold_S", .hint = "Кликните, для оплаты кристаллами", .shown = true}},
-        ShowCase{"gold_sale_price_field", [] {
+        ShowCase{"gold_sale_price_field",
+                 [] {
                    auto s = PendantAt(kAntivudot, 50);
                    model::ChooseCurrency(s, 1);
                    return s;
                  },
                  {.name = "leSellPrice", .text = "240644"}},
-        ShowCase{"gold_sale_list", [] {
+        ShowCase{"gold_sale_list",
+                 [] {
                    auto s = PendantAt(kAntivudot, 50);
                    model::ChooseCurrency(s, 1);
                    return s;
@@ -151,29 +174,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {.name = "cbRestype", .value = 1}},
 
         // No resales left: the sale controls go, the gold picture stays.
-        ShowCase{"no_resales_hides_the_band", [] { return PendantAt(kAntivudot, 50, 0); },
+        ShowCase{"no_resales_hides_the_band",
+                 [] { return PendantAt(kAntivudot, 50, 0); },
                  {.name = "lbMinCrys", .shown = false}},
-        ShowCase{"no_resales_hides_the_law", [] { return PendantAt(kAntivudot, 50, 0); },
+        ShowCase{"no_resales_hides_the_law",
+                 [] { return PendantAt(kAntivudot, 50, 0); },
                  {.name = "cbLaw", .shown = false}},
-        ShowCase{"no_resales_hides_both_toggles", [] { return PendantAt(kAntivudot, 50, 0); },
+        ShowCase{"no_resales_hides_both_toggles",
+                 [] { return PendantAt(kAntivudot, 50, 0); },
                  {.name = "imCryst_s", .shown = false}},
-        ShowCase{"no_resales_hides_the_caption", [] { return PendantAt(kAntivudot, 50, 0); },
+        ShowCase{"no_resales_hides_the_caption",
+                 [] { return PendantAt(kAntivudot, 50, 0); },
                  {.name = "leSellPriceLabel", .shown = false}},
 
         // The seller.
-        ShowCase{"typed_rate_grouped", [] {
+        ShowCase{"typed_rate_grouped",
+                 [] {
                    auto s = Start();
                    model::SetCrystRate(s, 12345);
                    return s;
                  },
                  {.name = "lbCrystPrice", .text = " = 12 345"}},
-        ShowCase{"highest_rate", [] {
+        ShowCase{"highest_rate",
+                 [] {
                    auto s = Start();
                    model::SetCrystRate(s, 9999999);
                    return s;
                  },
                  {.name = "lbCrystPrice", .text = " = 9 999 999"}},
-        ShowCase{"tax_exempt_guild_picture", [] {
+        ShowCase{"tax_exempt_guild_picture",
+                 [] {
                    auto s = Start();
                    model::SetCharLevel(s, 79);
                    model::AdvanceGuild(s);
@@ -181,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                    return s;
                  },
                  {.name = "imGuild", .hint = "Толстосум", .picture = "guilds/2"}},
-        ShowCase{"tax_exempt_guild_pays_nothing", [] {
+        ShowCase{"tax_exempt_guild_pays_nothing",
+                 [] {
                    auto s = Start();
                    model::SetCharLevel(s, 79);
                    model::AdvanceGuild(s);
@@ -189,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                    return s;
                  },
                  {.name = "lbTax", .text = "Налог    0   %"}},
-        ShowCase{"other_guild_caption_has_its_own_spacing", [] {
+        ShowCase{"other_guild_caption_has_its_own_spacing",
+                 [] {
                    auto s = Start();
                    model::SetCharLevel(s, 79);
                    model::AdvanceGuild(s);
@@ -197,19 +229,22 @@ INSTANTIATE_TEST_SUITE_P(
                    return s;
                  },
                  {.name = "lbTax", .text = "Налог   22.5 %"}},
-        ShowCase{"bag_picture_and_name", [] {
+        ShowCase{"bag_picture_and_name",
+                 [] {
                    auto s = Start();
                    model::AdvanceBag(s);
                    return s;
                  },
                  {.name = "imBag", .hint = "Черносумля: 8 мест", .picture = "bags/1"}},
-        ShowCase{"farm_group_75", [] {
+        ShowCase{"farm_group_75",
+                 [] {
                    auto s = Start();
                    model::SetCharLevel(s, 79);
                    return s;
                  },
                  {.name = "lbFG", .text = "ФГ: 75 - 79"}},
-        ShowCase{"law_not_in_force", [] {
+        ShowCase{"law_not_in_force",
+                 [] {
                    auto s = Start();
                    model::SetZeroTaxLaw(s, false);
                    return s;
@@ -220,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
 
         // What a screen reader hears where the window shows only a picture or
         // a bare number.
-        ShowCase{"guild_by_name", [] {
+        ShowCase{"guild_by_name",
+                 [] {
                    auto s = Start();
                    model::SetCharLevel(s, 79);
                    model::AdvanceGuild(s);
@@ -228,21 +264,30 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {.name = "imGuild", .accessibleName = "Гильдия: Другая гильдия"}},
         ShowCase{"bag_by_name", Start, {.name = "imBag", .accessibleName = "Сумка: Рюкзачубище: 12 мест"}},
-        ShowCase{"resales_counted", [] { return PendantAt(kKristahap, 77, 3); },
+        ShowCase{"resales_counted",
+                 [] { return PendantAt(kKristahap, 77, 3); },
                  {.name = "lbReSell", .accessibleName = "Перепродаж осталось: 3"}},
-        ShowCase{"character_level_with_its_group", [] {
+        ShowCase{"character_level_with_its_group",
+                 [] {
                    auto s = Start();
                    model::SetCharLevel(s, 52);
                    return s;
                  },
                  {.name = "lbFG", .accessibleName = "Уровень персонажа 52, ФГ: 50 - 54"}},
-        ShowCase{"rate_in_gold", Start, {.name = "lbCrystPrice", .accessibleName = "Цена кристалла в золоте: 785"}},
-        ShowCase{"blank_band_says_there_is_no_price", Start,
+        ShowCase{"rate_in_gold",
+                 Start,
+                 {.name = "lbCrystPrice", .accessibleName = "Цена кристалла в золоте: 785"}},
+        ShowCase{"blank_band_says_there_is_no_price",
+                 Start,
                  {.name = "lbMaxGold", .accessibleName = "Золото. Нет цены"}},
-        ShowCase{"band_with_its_currency", Start,
+        ShowCase{"band_with_its_currency",
+                 Start,
                  {.name = "lbMaxCrys", .accessibleName = "Кристаллы. Максимум: 3"}},
-        ShowCase{"chosen_currency_said", Start, {.name = "imCrys", .accessibleName = "Продажа за кристаллы, выбрано"}},
-        ShowCase{"other_currency_not_chosen", Start, {.name = "imGold", .accessibleName = "Продажа за золото"}},
+        ShowCase{"chosen_currency_said",
+                 Start,
+                 {.name = "imCrys", .accessibleName = "Продажа за кристаллы, выбрано"}},
+        ShowCase{
+            "other_currency_not_chosen", Start, {.name = "imGold", .accessibleName = "Продажа за золото"}},
         ShowCase{"level_selector_named", Start, {.name = "seLevel", .accessibleName = "Уровень кулона"}},
         ShowCase{"price_field_named", Start, {.name = "leSellPrice", .accessibleName = "Цена продажи"}}),
     [](const auto& info) { return std::string(info.param.rule); });
@@ -311,7 +356,9 @@ class Fixed : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(Fixed, TheWindowIsBuiltWith) { ExpectShows(display::DesignView(), GetParam().wanted); }
 
-std::vector<std::string> Items(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
+std::vector<std::string> Items(std::initializer_list<const char*> items) {
+  return {items.begin(), items.end()};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     DesignView, Fixed,
@@ -326,8 +373,10 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"price_caption", {.name = "leSellPriceLabel", .text = "Цена продажи"}},
         FixedCase{"price_field_takes_64_characters", {.name = "leSellPrice", .maxLength = 64}},
         FixedCase{"copy_item", {.name = "MenuItem1", .text = "Копировать"}},
-        FixedCase{"link", {.name = "llBP", .text = "Другие программы...",
-                           .link = "https://" MERTSALIN_WIKI_HOST "/index.php?title=Programms"}},
+        FixedCase{"link",
+                  {.name = "llBP",
+                   .text = "Другие программы...",
+                   .link = "https://" MERTSALIN_WIKI_HOST "/index.php?title=Programms"}},
         FixedCase{"gold_coin", {.name = "imGold", .picture = "coins/gold"}},
         FixedCase{"crystal", {.name = "imCrys", .picture = "coins/crystal"}},
         FixedCase{"rate_signs", {.name = "imC", .picture = "icons/crystal_s"}},
@@ -335,7 +384,9 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"small_crystal_shown", {.name = "imCryst_s", .shown = true, .picture = "icons/crystal_s"}},
         FixedCase{"small_gold_hidden", {.name = "imGold_S", .shown = false, .picture = "icons/gold_s"}},
         FixedCase{"currency_list_off_at_level_1",
-                  {.name = "cbRestype", .enabled = false, .value = 0,
+                  {.name = "cbRestype",
+                   .enabled = false,
+                   .value = 0,
                    .items = Items({"Продажа за кристаллы", "Продажа за золото"})}},
         FixedCase{"level_selector_off_on_a_one_level_pendant",
                   {.name = "seLevel", .enabled = false, .value = 1, .minimum = 1, .maximum = 1}},

@@ -30,12 +30,18 @@ TEST_P(Dialogs, CaptionPromptAndCurrentValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Dialogs,
-    testing::Values(
-        DialogCase{"char_level", Dialog::CharLevel, {"Уровень Вашего персонажа", "Укажите число от 4 до 79", "4"}},
-        DialogCase{"pendant_level_up_to_its_top", Dialog::PendLevel, {"Уровень кулона", "Укажите число от 1 до 96", "50"}},
-        DialogCase{"resales", Dialog::ReSellCount, {"Количество перепродаж", "Укажите число от 0 до 10", "7"}},
-        DialogCase{"rate_rounded_and_not_grouped", Dialog::CrystRate,
-                   {"Цена кристалла", "Укажите число от 1 до 9 999 999", "785"}}),
+    testing::Values(DialogCase{"char_level",
+                               Dialog::CharLevel,
+                               {"Уровень Вашего персонажа", "Укажите число от 4 до 79", "4"}},
+                    DialogCase{"pendant_level_up_to_its_top",
+                               Dialog::PendLevel,
+                               {"Уровень кулона", "Укажите число от 1 до 96", "50"}},
+                    DialogCase{"resales",
+                               Dialog::ReSellCount,
+                               {"Количество перепродаж", "Укажите число от 0 до 10", "7"}},
+                    DialogCase{"rate_rounded_and_not_grouped",
+                               Dialog::CrystRate,
+                               {"Цена кристалла", "Укажите число от 1 до 9 999 999", "785"}}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Dialogs, LargeRateDefaultsUngrouped) {
@@ -59,12 +65,14 @@ TEST_P(BadNumber, QuotesTheAnswerAsRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     ErrorBox, BadNumber,
-    testing::Values(
-        BadCase{"word", Dialog::CharLevel, "abc", "Неверное либо недопустимое числовое значение: \"abc\""},
-        BadCase{"empty_answer_two_quotes", Dialog::ReSellCount, "", "Неверное либо недопустимое числовое значение: \"\""},
-        BadCase{"level_keeps_its_spaces", Dialog::PendLevel, "1 0", "Неверное либо недопустимое числовое значение: \"1 0\""},
-        BadCase{"rate_without_its_spaces", Dialog::CrystRate, "123 456 789 012 345 678 901",
-                "Неверное либо недопустимое числовое значение: \"123456789012345678901\""}),
+    testing::Values(BadCase{"word", Dialog::CharLevel, "abc",
+                            "Неверное либо недопустимое числовое значение: \"abc\""},
+                    BadCase{"empty_answer_two_quotes", Dialog::ReSellCount, "",
+                            "Неверное либо недопустимое числовое значение: \"\""},
+                    BadCase{"level_keeps_its_spaces", Dialog::PendLevel, "1 0",
+                            "Неверное либо недопустимое числовое значение: \"1 0\""},
+                    BadCase{"rate_without_its_spaces", Dialog::CrystRate, "123 456 789 012 345 678 901",
+                            "Неверное либо недопустимое числовое значение: \"123456789012345678901\""}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 // The reader's line follows the words as it is, its place in the file

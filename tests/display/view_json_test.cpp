@@ -35,12 +35,16 @@ TEST(Json, WholeViewHoldsEveryControlOnce) {
     EXPECT_NE(at, std::string::npos) << c.name;
     EXPECT_EQ(json.find(key, at + 1), std::string::npos) << c.name;
   }
-  EXPECT_NE(json.find(R"({"name":"lbMinCrys","text":"Минимум:  1","accessibleName":"Кристаллы. Минимум:  1","shown":true,"blank":false,"copy":"1"})"), std::string::npos);
+  EXPECT_NE(
+      json.find(
+          R"({"name":"lbMinCrys","text":"Минимум:  1","accessibleName":"Кристаллы. Минимум:  1","shown":true,"blank":false,"copy":"1"})"),
+      std::string::npos);
 }
 
 TEST(Json, DialogView) {
-  EXPECT_EQ(display::ToJson(display::DialogView{"Цена кристалла", "Укажите число от 1 до 9 999 999", "785"}),
-            R"({"caption":"Цена кристалла","prompt":"Укажите число от 1 до 9 999 999","defaultAnswer":"785"})");
+  EXPECT_EQ(
+      display::ToJson(display::DialogView{"Цена кристалла", "Укажите число от 1 до 9 999 999", "785"}),
+      R"({"caption":"Цена кристалла","prompt":"Укажите число от 1 до 9 999 999","defaultAnswer":"785"})");
 }
 
 }  // namespace

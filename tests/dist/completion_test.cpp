@@ -16,9 +16,8 @@
 namespace {
 
 const std::vector<std::string> kOptions{
-    "--list", "--pendant", "--level",  "--resales", "--char-level", "--rate",
-    "--guild", "--bag",    "--law",    "--currency", "--price",     "--format",
-    "--rules", "--print-rules", "--help", "--version"};
+    "--list", "--pendant",  "--level", "--resales", "--char-level", "--rate",        "--guild", "--bag",
+    "--law",  "--currency", "--price", "--format",  "--rules",      "--print-rules", "--help",  "--version"};
 
 struct Case {
   const char* tag;
@@ -66,8 +65,10 @@ const Case kCases[] = {
     {"after_a_flag_the_options_follow", {"--list", "--f"}, {"--format"}, true},
     {"law_takes_on_off_da_net_all", {"--law", ""}, {"on", "off", "да", "нет", "all"}, true},
     {"law_from_a_russian_letter", {"--law", "н"}, {"нет"}, true},
-    {"currency_after_an_equals_sign", {"--currency", "=", ""},
-     {"crystals", "gold", "кристаллы", "золото", "all"}, true},
+    {"currency_after_an_equals_sign",
+     {"--currency", "=", ""},
+     {"crystals", "gold", "кристаллы", "золото", "all"},
+     true},
     {"currency_from_a_russian_capital", {"--currency", "З"}, {"золото"}, true},
     {"currency_from_an_english_half_word", {"--currency", "cr"}, {"crystals"}, true},
     {"format_from_a_half_word", {"--format", "t"}, {"table"}, true},
@@ -77,8 +78,10 @@ const Case kCases[] = {
     {"rate_is_a_number_of_ones_own", {"--rate", ""}, {}, true},
     {"pendant_from_a_cyrillic_prefix", {"--pendant", "Кри"}, {"Кристахап", "Кристрадар"}, true},
     {"pendant_from_a_prefix_in_lower_case", {"--pendant", "кри"}, {"Кристахап", "Кристрадар"}, true},
-    {"pendant_name_with_a_space_escaped", {"--pendant", "Больш"},
-     {"Большое\\ пузо", "Большой\\ Поляноид"}, true},
+    {"pendant_name_with_a_space_escaped",
+     {"--pendant", "Больш"},
+     {"Большое\\ пузо", "Большой\\ Поляноид"},
+     true},
     {"pendant_name_inside_an_opened_quote", {"--pendant", "'Большое"}, {"Большое пузо"}, true},
     {"pendant_with_a_typed_escape", {"--pendant", "Большое\\ п"}, {"Большое\\ пузо"}, true},
     {"pendant_after_an_equals_sign", {"--pendant", "=", "Нуб"}, {"Нубайчик"}, true},
@@ -86,10 +89,14 @@ const Case kCases[] = {
     {"rules_takes_a_file_name", {"--rules", "/dev/nul"}, {"/dev/null"}, true},
     {"rules_file_after_an_equals_sign", {"--rules", "=", "/dev/nul"}, {"/dev/null"}, true},
     // The program refuses that file: the built-in rules answer.
-    {"after_a_refused_rules_file_the_options_follow", {"--rules", "/dev/null", "--print"},
-     {"--print-rules"}, true},
-    {"after_a_refused_rules_file_the_pendants_follow", {"--rules", "/dev/null", "--pendant", "Нуб"},
-     {"Нубайчик"}, true},
+    {"after_a_refused_rules_file_the_options_follow",
+     {"--rules", "/dev/null", "--print"},
+     {"--print-rules"},
+     true},
+    {"after_a_refused_rules_file_the_pendants_follow",
+     {"--rules", "/dev/null", "--pendant", "Нуб"},
+     {"Нубайчик"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Line, Completion, testing::ValuesIn(kCases),
@@ -116,8 +123,7 @@ TEST(Completion, PendantsOfTheRulesFileOfTheLine) {
   std::string errors;
   EXPECT_EQ(Offered({"--pendant", "Нов"}, errors), std::vector<std::string>{});
   // The file itself is offered by the beginning of its name.
-  EXPECT_EQ(Offered({"--rules", file.substr(0, file.size() - 3)}, errors),
-            std::vector<std::string>{file});
+  EXPECT_EQ(Offered({"--rules", file.substr(0, file.size() - 3)}, errors), std::vector<std::string>{file});
 }
 
 }  // namespace

@@ -55,9 +55,12 @@ std::vector<std::string> Examples() {
   std::vector<std::string> commands;
   bool verbatim = false;
   for (const auto& line : dist_test::Lines(Section("EXAMPLES"))) {
-    if (line == ".nf") verbatim = true;
-    else if (line == ".fi") verbatim = false;
-    else if (verbatim) commands.push_back(std::regex_replace(line, std::regex(R"(\\-)"), "-"));
+    if (line == ".nf")
+      verbatim = true;
+    else if (line == ".fi")
+      verbatim = false;
+    else if (verbatim)
+      commands.push_back(std::regex_replace(line, std::regex(R"(\\-)"), "-"));
   }
   return commands;
 }
@@ -93,8 +96,8 @@ TEST_P(ReaderFindsSection, WithText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Page, ReaderFindsSection,
-                         testing::Values("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS",
-                                         "OUTPUT COLUMNS", "EXIT STATUS", "EXAMPLES"),
+                         testing::Values("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT COLUMNS",
+                                         "EXIT STATUS", "EXAMPLES"),
                          [](const auto& info) { return TagOf(info.param); });
 
 // The columns of the program's own header, each the tag of an entry (alone or

@@ -70,9 +70,14 @@ std::string Prose(const std::string& section) {
     joined += line.rfind(".B ", 0) == 0 || line.rfind(".I ", 0) == 0 ? line.substr(3) : line;
     joined += ' ';
   }
-  for (const auto& [escape, character] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"\\(lq", "\u201c"}, {"\\(rq", "\u201d"}, {"\\~", " "}, {"\\-", "-"}, {"\\fB", ""}, {"\\fR", ""},
-           {"\\fI", ""}})
+  for (const auto& [escape, character] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"\\(lq", "\u201c"},
+                                                                  {"\\(rq", "\u201d"},
+                                                                  {"\\~", " "},
+                                                                  {"\\-", "-"},
+                                                                  {"\\fB", ""},
+                                                                  {"\\fR", ""},
+                                                                  {"\\fI", ""}})
     joined = ReplaceAll(joined, escape, character);
   return Collapsed(joined);
 }
@@ -98,8 +103,8 @@ bool IsAmount(const std::string& text) {
 // design-time window.
 std::set<std::string> WindowCaptions() {
   std::set<std::string> captions;
-  for (texts::Text t : {texts::kTitle, texts::kLevelCaption, texts::kCalc, texts::kMax, texts::kChange, texts::kLaw,
-                        texts::kSellPriceCaption, texts::kCopy, texts::kLinkText})
+  for (texts::Text t : {texts::kTitle, texts::kLevelCaption, texts::kCalc, texts::kMax, texts::kChange,
+                        texts::kLaw, texts::kSellPriceCaption, texts::kCopy, texts::kLinkText})
     captions.insert(Collapsed(t));
   for (texts::Text t : texts::kCurrencies) captions.insert(Collapsed(t));
   for (texts::Text t : texts::kGuilds) captions.insert(Collapsed(t));
@@ -126,7 +131,8 @@ std::set<std::string> OptionWords(const std::string& text) {
   const std::string plain = ReplaceAll(text, "\\-", "-");
   const std::regex option(R"re((?:^|[\s\[|"(])(--?[a-z][a-z-]*))re");
   std::set<std::string> names;
-  for (std::sregex_iterator m(plain.begin(), plain.end(), option), end; m != end; ++m) names.insert((*m)[1].str());
+  for (std::sregex_iterator m(plain.begin(), plain.end(), option), end; m != end; ++m)
+    names.insert((*m)[1].str());
   return names;
 }
 
@@ -142,7 +148,8 @@ std::set<std::string> EntriesUnderOptions() {
 // What the built program prints for `option`, asked with no display, as a
 // reader may ask it over ssh.
 dist_test::Run AskTheWindow(const std::string& option) {
-  return dist_test::Bash("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$1\" \"$2\"", {WINDOW_EXE, option});
+  return dist_test::Bash("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \"$1\" \"$2\"",
+                         {WINDOW_EXE, option});
 }
 
 // The options of the built program as its --help lists them ("  -h, --help
@@ -236,7 +243,8 @@ TEST_P(WindowManPageFiles, NamesTheFileWhereTheWindowHasIt) {
     const ScopedEnv folder(file.variable, "/folder-of-the-test");
     const std::string kept = file.path().toStdString();
     ASSERT_EQ(kept.rfind("/folder-of-the-test/", 0), 0u) << kept;
-    const std::string named = "$" + std::string(file.variable) + kept.substr(std::string("/folder-of-the-test").size());
+    const std::string named =
+        "$" + std::string(file.variable) + kept.substr(std::string("/folder-of-the-test").size());
     EXPECT_NE(files.find(named), std::string::npos) << files << "\ndoes not name " << named;
   }
   {
@@ -248,11 +256,13 @@ TEST_P(WindowManPageFiles, NamesTheFileWhereTheWindowHasIt) {
     EXPECT_NE(files.find(named), std::string::npos) << files << "\ndoes not name " << named;
   }
   const std::string environment = Prose(Section("ENVIRONMENT"));
-  EXPECT_NE(environment.find(file.variable), std::string::npos) << environment << "\ndoes not name " << file.variable;
+  EXPECT_NE(environment.find(file.variable), std::string::npos)
+      << environment << "\ndoes not name " << file.variable;
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManPage, WindowManPageFiles,
-                         testing::Values(KeptFile{"the kept seller", "XDG_CONFIG_HOME", &SellerMemory::DefaultPath},
+                         testing::Values(KeptFile{"the kept seller", "XDG_CONFIG_HOME",
+                                                  &SellerMemory::DefaultPath},
                                          KeptFile{"the rules", "XDG_DATA_HOME", &DataFolderRulesPath}));
 
 TEST(WindowManPage, HowToUseQuotesOnlyWhatTheWindowShows) {
@@ -276,9 +286,10 @@ TEST(WindowManPage, HowToUseNamesEveryCaptionThatActs) {
   // The buttons, the check box, the list, the field, the link, the copy item,
   // and the words of the captions that act or offer the copy menu.
   for (texts::Text caption :
-       {texts::kChange, texts::kLevelCaption, texts::kMax, texts::kLaw, texts::kCurrencies[0], texts::kCurrencies[1],
-        texts::kSellPriceCaption, texts::kCalc, texts::kCopy, texts::kLinkText, texts::kFarmGroupPrefix,
-        texts::kRatePrefix, texts::kMinPrefix, texts::kMaxPrefix, texts::kIncomePrefix, texts::kSellTaxPrefix})
+       {texts::kChange, texts::kLevelCaption, texts::kMax, texts::kLaw, texts::kCurrencies[0],
+        texts::kCurrencies[1], texts::kSellPriceCaption, texts::kCalc, texts::kCopy, texts::kLinkText,
+        texts::kFarmGroupPrefix, texts::kRatePrefix, texts::kMinPrefix, texts::kMaxPrefix,
+        texts::kIncomePrefix, texts::kSellTaxPrefix})
     EXPECT_TRUE(quoted(caption)) << "\u201c" << Collapsed(caption) << "\u201d is not quoted under HOW TO USE";
   for (texts::Text guild : texts::kGuilds) EXPECT_TRUE(quoted(guild)) << guild;
 }

@@ -60,18 +60,30 @@ constexpr Bits kPseudoDenormal{0, kTop};
 
 const char* OpName(Op op) {
   switch (op) {
-    case Op::Add: return "add";
-    case Op::Sub: return "sub";
-    case Op::Mul: return "mul";
-    case Op::Div: return "div";
-    case Op::Less: return "less";
-    case Op::Equal: return "equal";
-    case Op::FromInt64: return "from_int64";
-    case Op::FromDouble: return "from_double";
-    case Op::ToDouble: return "to_double";
-    case Op::Round: return "round";
-    case Op::Trunc: return "trunc";
-    case Op::Ceil: return "ceil64";
+    case Op::Add:
+      return "add";
+    case Op::Sub:
+      return "sub";
+    case Op::Mul:
+      return "mul";
+    case Op::Div:
+      return "div";
+    case Op::Less:
+      return "less";
+    case Op::Equal:
+      return "equal";
+    case Op::FromInt64:
+      return "from_int64";
+    case Op::FromDouble:
+      return "from_double";
+    case Op::ToDouble:
+      return "to_double";
+    case Op::Round:
+      return "round";
+    case Op::Trunc:
+      return "trunc";
+    case Op::Ceil:
+      return "ceil64";
   }
   return "?";
 }
@@ -100,7 +112,8 @@ std::vector<Case> ChosenCases() {
   add("sub_carry_across_the_binade", Op::Sub, Pow2(64), Dec(1, 3));
   add("add_carry_into_next_binade", Op::Add, Ext(false, 0, ~std::uint64_t{0}), Pow2(-63));
   add("mul_tie_to_even", Op::Mul, Ext(false, 0, kTop | 1), Dec(3, 2));
-  add("mul_largest_significands", Op::Mul, Ext(false, 0, ~std::uint64_t{0}), Ext(false, 0, ~std::uint64_t{0}));
+  add("mul_largest_significands", Op::Mul, Ext(false, 0, ~std::uint64_t{0}),
+      Ext(false, 0, ~std::uint64_t{0}));
   add("div_one_third", Op::Div, one, Int(3));
   add("div_by_itself", Op::Div, Dec(1, 3), Dec(1, 3));
   add("div_largest_by_smallest_significand", Op::Div, Ext(false, 0, ~std::uint64_t{0}), one);
@@ -129,7 +142,8 @@ std::vector<Case> ChosenCases() {
   add("normal_minus_denormal_is_denormal", Op::Sub, kMinNormal, kMinDenormal);
   add("halving_the_smallest_normal", Op::Div, kMinNormal, two);
   add("half_the_smallest_denormal_ties_to_zero", Op::Mul, kMinDenormal, half);
-  add("three_halves_of_the_smallest_denormal", Op::Div, Ext(false, 1 - kBias - 62, kTop | (kTop >> 1)), Int(4));
+  add("three_halves_of_the_smallest_denormal", Op::Div, Ext(false, 1 - kBias - 62, kTop | (kTop >> 1)),
+      Int(4));
   add("three_quarters_of_the_smallest_denormal", Op::Mul, kMinDenormal, Dec(3, 4));
   add("rounding_up_into_the_normal_range", Op::Mul, kMinNormal, Ext(false, -1, ~std::uint64_t{0}));
   add("product_underflows_to_zero", Op::Mul, kMinNormal, kMinNormal);
@@ -181,10 +195,11 @@ std::vector<Case> ChosenCases() {
   add("pseudo_denormal_above_the_smallest_normal", Op::Less, kMinNormal, {0, kTop | 1});
 
   // Whole numbers and doubles in; doubles out.
-  for (const std::int64_t v : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1},
-                               std::int64_t{9007199254740993}, std::int64_t{-9007199254740993},
-                               INT64_MAX, INT64_MIN, INT64_MIN + 1, std::int64_t{1} << 62})
-    add("int64_in_" + std::string(v < 0 ? "minus_" : "") + std::to_string(v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v)),
+  for (const std::int64_t v :
+       {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{9007199254740993},
+        std::int64_t{-9007199254740993}, INT64_MAX, INT64_MIN, INT64_MIN + 1, std::int64_t{1} << 62})
+    add("int64_in_" + std::string(v < 0 ? "minus_" : "") +
+            std::to_string(v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v)),
         Op::FromInt64, RawInt(v));
   const std::array<std::pair<const char*, std::uint64_t>, 11> doubles{{
       {"point_nine", std::bit_cast<std::uint64_t>(model::BuiltInRules().CrystRateFactor)},
@@ -199,7 +214,8 @@ std::vector<Case> ChosenCases() {
       {"negative_nan", 0xFFFC000000000000},
       {"rate_22_5", std::bit_cast<std::uint64_t>(22.5)},
   }};
-  for (const auto& [name, bits] : doubles) add(std::string("double_in_") + name, Op::FromDouble, RawDouble(bits));
+  for (const auto& [name, bits] : doubles)
+    add(std::string("double_in_") + name, Op::FromDouble, RawDouble(bits));
   add("to_double_tie_stays_on_even", Op::ToDouble, Ext(false, 0, kTop | 0x400));
   add("to_double_tie_goes_up", Op::ToDouble, Ext(false, 0, kTop | 0xC00));
   add("to_double_carry_into_next_binade", Op::ToDouble, Ext(false, 0, ~std::uint64_t{0}));
@@ -284,7 +300,8 @@ std::vector<Case> ChosenCases() {
   return c;
 }
 
-RandomPairs::RandomPairs(Op op, std::uint64_t seed) : op_(op), state_(seed * 0x2545F4914F6CDD1DULL + static_cast<std::uint64_t>(op)) {}
+RandomPairs::RandomPairs(Op op, std::uint64_t seed)
+    : op_(op), state_(seed * 0x2545F4914F6CDD1DULL + static_cast<std::uint64_t>(op)) {}
 
 std::uint64_t RandomPairs::Draw() {
   std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
@@ -329,7 +346,8 @@ Case RandomPairs::Next() {
       std::int32_t fb = near(kBias, 100);
       if (mode == 0) fb = AnyField();
       // Results at the edges of the range: near the denormals and near overflow.
-      if (mode == 1) fb = (op_ == Op::Mul ? 2 * kBias - fa : fa) + near(0, 80) - ((Draw() & 1) ? 16383 : -16383);
+      if (mode == 1)
+        fb = (op_ == Op::Mul ? 2 * kBias - fa : fa) + near(0, 80) - ((Draw() & 1) ? 16383 : -16383);
       c.b = Extended(fb);
       break;
     }
@@ -362,7 +380,8 @@ Case RandomPairs::Next() {
     case Op::Trunc:
     case Op::Ceil: {
       const std::int32_t top = op_ == Op::Trunc ? 62 : 63;
-      const std::int32_t e = mode < 2 ? top - static_cast<std::int32_t>(Draw() % 3) : static_cast<std::int32_t>(Draw() % (top + 4)) - 3;
+      const std::int32_t e = mode < 2 ? top - static_cast<std::int32_t>(Draw() % 3)
+                                      : static_cast<std::int32_t>(Draw() % (top + 4)) - 3;
       c.a = Extended(kBias + e);
       if (mode >= 6 && e >= 0 && e <= 62) {  // exactly on a half
         const std::uint64_t below = (std::uint64_t{1} << (63 - e)) - 1;

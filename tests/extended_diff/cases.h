@@ -25,9 +25,8 @@ enum class Op {
   Trunc,
   Ceil,
 };
-inline constexpr Op kOps[] = {Op::Add,       Op::Sub,        Op::Mul,      Op::Div,
-                              Op::Less,      Op::Equal,      Op::FromInt64, Op::FromDouble,
-                              Op::ToDouble,  Op::Round,      Op::Trunc,    Op::Ceil};
+inline constexpr Op kOps[] = {Op::Add,       Op::Sub,        Op::Mul,      Op::Div,   Op::Less,  Op::Equal,
+                              Op::FromInt64, Op::FromDouble, Op::ToDouble, Op::Round, Op::Trunc, Op::Ceil};
 const char* OpName(Op op);
 
 // An extended value as the x87 stores it: sign and biased exponent, significand.

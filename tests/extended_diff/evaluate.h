@@ -56,17 +56,28 @@ Bits Evaluate(const Case& c) {
   const E a = FromBits<E>(c.a), b = FromBits<E>(c.b);
   const auto word = [](std::int64_t v) { return Bits{0, static_cast<std::uint64_t>(v)}; };
   switch (c.op) {
-    case Op::Add: return ToBits<E>(a + b);
-    case Op::Sub: return ToBits<E>(a - b);
-    case Op::Mul: return ToBits<E>(a * b);
-    case Op::Div: return ToBits<E>(a / b);
-    case Op::Less: return {0, static_cast<std::uint64_t>(a < b)};
-    case Op::Equal: return {0, static_cast<std::uint64_t>(a == b)};
-    case Op::FromInt64: return ToBits<E>(static_cast<E>(static_cast<std::int64_t>(c.a.m)));
-    case Op::FromDouble: return ToBits<E>(static_cast<E>(std::bit_cast<double>(c.a.m)));
-    case Op::ToDouble: return {0, std::bit_cast<std::uint64_t>(static_cast<double>(a))};
-    case Op::Round: return word(model::RoundToInt64(a));
-    case Op::Trunc: return word(model::TruncToInt64(a));
+    case Op::Add:
+      return ToBits<E>(a + b);
+    case Op::Sub:
+      return ToBits<E>(a - b);
+    case Op::Mul:
+      return ToBits<E>(a * b);
+    case Op::Div:
+      return ToBits<E>(a / b);
+    case Op::Less:
+      return {0, static_cast<std::uint64_t>(a < b)};
+    case Op::Equal:
+      return {0, static_cast<std::uint64_t>(a == b)};
+    case Op::FromInt64:
+      return ToBits<E>(static_cast<E>(static_cast<std::int64_t>(c.a.m)));
+    case Op::FromDouble:
+      return ToBits<E>(static_cast<E>(std::bit_cast<double>(c.a.m)));
+    case Op::ToDouble:
+      return {0, std::bit_cast<std::uint64_t>(static_cast<double>(a))};
+    case Op::Round:
+      return word(model::RoundToInt64(a));
+    case Op::Trunc:
+      return word(model::TruncToInt64(a));
     case Op::Ceil:
       if constexpr (std::is_same_v<E, model::Extended>) return word(model::Ceil64(a));
       break;

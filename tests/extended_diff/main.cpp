@@ -48,8 +48,8 @@ int Compare(long long n, std::uint64_t seed) {
     const Bits soft = Evaluate<model::SoftExtended>(c), x87 = Evaluate<model::X87Extended>(c);
     if (soft == x87) return true;
     if (++differences <= 20)
-      std::printf("DIFFERENT %s %s %s soft %s x87 %s %s\n", OpName(c.op), Hex(c.a).c_str(),
-                  Hex(c.b).c_str(), Hex(soft).c_str(), Hex(x87).c_str(), c.rule.c_str());
+      std::printf("DIFFERENT %s %s %s soft %s x87 %s %s\n", OpName(c.op), Hex(c.a).c_str(), Hex(c.b).c_str(),
+                  Hex(soft).c_str(), Hex(x87).c_str(), c.rule.c_str());
     return false;
   };
   std::printf("%-12s %12s %12s\n", "operation", "pairs", "differences");

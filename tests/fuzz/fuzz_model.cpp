@@ -54,17 +54,40 @@ void CheckState(const model::CalcState& s) {
 void Act(model::CalcState& s, std::uint8_t action, std::int64_t answer) {
   const auto small = static_cast<std::int32_t>(answer);  // a 32-bit dialog answer
   switch (action % 11) {
-    case 0: model::ChoosePendant(s, small); break;  // most answers name no pendant
-    case 1: model::ChoosePendant(s, static_cast<std::int32_t>(static_cast<std::uint64_t>(answer) % model::PendantCount())); break;
-    case 2: model::SetPendLevel(s, small); break;
-    case 3: model::SetMaxLevel(s); break;
-    case 4: model::SetReSellCount(s, small); break;
-    case 5: model::SetCharLevel(s, small); break;
-    case 6: model::SetCrystRate(s, answer); break;
-    case 7: model::AdvanceGuild(s); break;
-    case 8: model::AdvanceBag(s); break;
-    case 9: model::SetZeroTaxLaw(s, (answer & 1) != 0); break;
-    case 10: model::ChooseCurrency(s, static_cast<std::uint8_t>(answer)); break;
+    case 0:
+      model::ChoosePendant(s, small);
+      break;  // most answers name no pendant
+    case 1:
+      model::ChoosePendant(
+          s, static_cast<std::int32_t>(static_cast<std::uint64_t>(answer) % model::PendantCount()));
+      break;
+    case 2:
+      model::SetPendLevel(s, small);
+      break;
+    case 3:
+      model::SetMaxLevel(s);
+      break;
+    case 4:
+      model::SetReSellCount(s, small);
+      break;
+    case 5:
+      model::SetCharLevel(s, small);
+      break;
+    case 6:
+      model::SetCrystRate(s, answer);
+      break;
+    case 7:
+      model::AdvanceGuild(s);
+      break;
+    case 8:
+      model::AdvanceBag(s);
+      break;
+    case 9:
+      model::SetZeroTaxLaw(s, (answer & 1) != 0);
+      break;
+    case 10:
+      model::ChooseCurrency(s, static_cast<std::uint8_t>(answer));
+      break;
   }
 }
 

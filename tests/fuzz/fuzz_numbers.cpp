@@ -108,7 +108,7 @@ void CheckWindowText(const QString& typed) {
   s.SellPrice = 777;
   FUZZ_CHECK(model::TypedPrice(s, utf8) == Reference<std::int64_t>(view).value_or(777));
   FUZZ_CHECK(model::TypedPrice(s, model::RemoveSpaces(utf8)) ==
-        Reference<std::int64_t>(std::u16string_view(rateUnits)).value_or(777));
+             Reference<std::int64_t>(std::u16string_view(rateUnits)).value_or(777));
 }
 
 }  // namespace

@@ -140,9 +140,12 @@ std::size_t CheckCsv(std::string_view out, std::span<const std::string_view> key
     const auto fields = Split(lines[i], ',');
     FUZZ_CHECK(fields.size() == keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
-      if (keys[k] == "name") FUZZ_CHECK(IsName(fields[k]));
-      else if (keys[k] == "tax_percent") FUZZ_CHECK(IsDecimal(fields[k]));
-      else FUZZ_CHECK(IsInteger(fields[k]));
+      if (keys[k] == "name")
+        FUZZ_CHECK(IsName(fields[k]));
+      else if (keys[k] == "tax_percent")
+        FUZZ_CHECK(IsDecimal(fields[k]));
+      else
+        FUZZ_CHECK(IsInteger(fields[k]));
     }
   }
   return lines.size() - 1;
@@ -216,7 +219,8 @@ class JsonCheck {
   }
   void Number() {
     const std::size_t start = at_;
-    while (at_ < t_.size() && std::string_view("-0123456789.e+").find(t_[at_]) != std::string_view::npos) ++at_;
+    while (at_ < t_.size() && std::string_view("-0123456789.e+").find(t_[at_]) != std::string_view::npos)
+      ++at_;
     FUZZ_CHECK(IsDecimal(t_.substr(start, at_ - start)));
   }
   void Object() {
@@ -225,8 +229,10 @@ class JsonCheck {
       if (k > 0) Expect(',');
       FUZZ_CHECK(String() == keys_[k]);
       Expect(':');
-      if (Peek() == '"') FUZZ_CHECK(IsName(String()));
-      else Number();
+      if (Peek() == '"')
+        FUZZ_CHECK(IsName(String()));
+      else
+        Number();
     }
     Expect('}');
   }
@@ -239,9 +245,12 @@ class JsonCheck {
 std::size_t CheckRecords(prices::Format format, std::string_view out,
                          std::span<const std::string_view> keys) {
   switch (format) {
-    case prices::Format::Csv: return CheckCsv(out, keys);
-    case prices::Format::Table: return CheckTable(out, keys);
-    case prices::Format::Json: return JsonCheck(out, keys).Records();
+    case prices::Format::Csv:
+      return CheckCsv(out, keys);
+    case prices::Format::Table:
+      return CheckTable(out, keys);
+    case prices::Format::Json:
+      return JsonCheck(out, keys).Records();
   }
   return 0;
 }
@@ -259,8 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string parseError;
   const auto options = prices::ParseArguments(args, parseError);
-  const bool rows =
-      options && !options->help && !options->version && !options->printRules && !options->list;
+  const bool rows = options && !options->help && !options->version && !options->printRules && !options->list;
   std::uint64_t expected = 0;
   if (rows) {
     expected = ExpectedRows(*options);

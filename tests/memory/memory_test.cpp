@@ -63,8 +63,8 @@ void ExpectShowsItsState(const TForm1& form) {
 // The rules a seller was kept under and is recalled under.
 enum class Rules {
   BuiltIn,
-  OneMorePendant,     // a 40th pendant, up to level 100
-  ShorterKristahap,   // Кристахап (row 17) up to level 70 instead of 100
+  OneMorePendant,    // a 40th pendant, up to level 100
+  ShorterKristahap,  // Кристахап (row 17) up to level 70 instead of 100
 };
 
 model::Rules Made(Rules which) {
@@ -72,8 +72,11 @@ model::Rules Made(Rules which) {
   rules.Name = "Патч";
   rules.Date = "2026-12-20";
   switch (which) {
-    case Rules::BuiltIn: return model::BuiltInRules();
-    case Rules::OneMorePendant: rules.Pendants.push_back({10, 10, "Новичок", 100, 100}); break;
+    case Rules::BuiltIn:
+      return model::BuiltInRules();
+    case Rules::OneMorePendant:
+      rules.Pendants.push_back({10, 10, "Новичок", 100, 100});
+      break;
     case Rules::ShorterKristahap:
       rules.Pendants[17].LastLevel = 70;
       rules.Pendants[17].Overlevel = 70;
@@ -196,21 +199,25 @@ void MemoryTest::damagedFileGivesDefaultsForTheBadValues_data() {
   QTest::addColumn<int>("guild");
   QTest::addColumn<int>("bag");
 
-  const QByteArray good = "[General]\ncharLevel=52\nguild=1\nbag=2\nzeroTaxLaw=0\npendant=17\nlevel=78\nresales=3\ncurrency=1\n";
+  const QByteArray good =
+      "[General]\ncharLevel=52\nguild=1\nbag=2\nzeroTaxLaw=0\npendant=17\nlevel=78\nresales=3\ncurrency=1\n";
   QTest::newRow("garbage bytes") << QByteArray("\x00\xff\xfe garbage \x01\x02\n[[[", 17) << 4 << 0 << 0 << 0;
   QTest::newRow("an empty file") << QByteArray() << 4 << 0 << 0 << 0;
   QTest::newRow("truncated after the bag") << good.left(good.indexOf("zeroTaxLaw")) << 52 << 0 << 1 << 2;
-  QTest::newRow("words where numbers belong")
-      << QByteArray(good).replace("charLevel=52", "charLevel=true").replace("bag=2", "bag=@Variant(\\0\\0\\0\\x7f)")
-      << 4 << 17 << 0 << 0;
-  QTest::newRow("numbers out of range") << QByteArray(good).replace("charLevel=52", "charLevel=80") << 4 << 17 << 0 << 2;
+  QTest::newRow("words where numbers belong") << QByteArray(good)
+                                                     .replace("charLevel=52", "charLevel=true")
+                                                     .replace("bag=2", "bag=@Variant(\\0\\0\\0\\x7f)")
+                                              << 4 << 17 << 0 << 0;
+  QTest::newRow("numbers out of range")
+      << QByteArray(good).replace("charLevel=52", "charLevel=80") << 4 << 17 << 0 << 2;
   QTest::newRow("a guild above what the farmer group allows")
       << QByteArray(good).replace("charLevel=52", "charLevel=15") << 15 << 17 << 0 << 2;
   QTest::newRow("pendant 39") << QByteArray(good).replace("pendant=17", "pendant=39") << 52 << 0 << 1 << 2;
   QTest::newRow("pendant -1") << QByteArray(good).replace("pendant=17", "pendant=-1") << 52 << 0 << 1 << 2;
-  QTest::newRow("huge numbers")
-      << QByteArray(good).replace("bag=2", "bag=99999999999999999999999").replace("pendant=17", "pendant=9223372036854775807")
-      << 52 << 0 << 1 << 0;
+  QTest::newRow("huge numbers") << QByteArray(good)
+                                       .replace("bag=2", "bag=99999999999999999999999")
+                                       .replace("pendant=17", "pendant=9223372036854775807")
+                                << 52 << 0 << 1 << 0;
 }
 
 void MemoryTest::damagedFileGivesDefaultsForTheBadValues() {
@@ -290,7 +297,8 @@ void MemoryTest::unwritableFolderIsToldOnceAndTheWindowWorksOn() {
 
 // A seller of farmer group 50 who typed a crystal rate of 2000.
 const QByteArray kTypedRateSeller =
-    "[General]\ncharLevel=52\ncrystRate=2000\nguild=0\nbag=0\nzeroTaxLaw=1\npendant=17\nlevel=78\nresales=10\n"
+    "[General]\ncharLevel=52\ncrystRate=2000\nguild=0\nbag=0\nzeroTaxLaw=1\npendant=17\nlevel=78\nresales="
+    "10\n"
     "currency=1\n";
 
 void MemoryTest::startUpAnswerReplacesAKeptTypedRate_data() {
@@ -298,9 +306,10 @@ void MemoryTest::startUpAnswerReplacesAKeptTypedRate_data() {
   QTest::addColumn<double>("rate");
   QTest::addColumn<QString>("shown");
   // Level 15 is farmer group 15: its rate, as the same answer gives later in the run.
-  QTest::newRow("a level: its farmer group's rate") << "15" << model::CrystPrice(15, model::CrystRateFactor()) << " = 785";
-  QTest::newRow("the kept level typed: its group's rate") << "52" << model::CrystPrice(50, model::CrystRateFactor())
-                                                           << " = 2880";
+  QTest::newRow("a level: its farmer group's rate")
+      << "15" << model::CrystPrice(15, model::CrystRateFactor()) << " = 785";
+  QTest::newRow("the kept level typed: its group's rate")
+      << "52" << model::CrystPrice(50, model::CrystRateFactor()) << " = 2880";
   QTest::newRow("cancelled: the typed rate comes back") << "" << 2000.0 << " = 2000";
   QTest::newRow("no number: the typed rate comes back") << "abc" << 2000.0 << " = 2000";
 }
@@ -328,7 +337,10 @@ void MemoryTest::startThatChangesNothingWritesNothing() {
   };
   const auto before = inode();
   QVERIFY(before != 0);
-  { KeptWindow w(file()); QCOMPARE(w.form->state().CrystRate, 2000.0); }
+  {
+    KeptWindow w(file());
+    QCOMPARE(w.form->state().CrystRate, 2000.0);
+  }
   QCOMPARE(inode(), before);
   // A change of the player's is kept at once.
   KeptWindow w(file());
@@ -364,11 +376,21 @@ void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
     model::SetCharLevel(s, 52);
     for (long i = 0; i < n; ++i) {
       switch (i % 5) {
-        case 0: model::AdvanceBag(s); break;
-        case 1: model::AdvanceGuild(s); break;
-        case 2: model::SetZeroTaxLaw(s, !s.ZeroTaxLaw); break;
-        case 3: model::ChooseCurrency(s, 1); break;
-        case 4: model::ChooseCurrency(s, 0); break;
+        case 0:
+          model::AdvanceBag(s);
+          break;
+        case 1:
+          model::AdvanceGuild(s);
+          break;
+        case 2:
+          model::SetZeroTaxLaw(s, !s.ZeroTaxLaw);
+          break;
+        case 3:
+          model::ChooseCurrency(s, 1);
+          break;
+        case 4:
+          model::ChooseCurrency(s, 0);
+          break;
       }
     }
     return model::Remember(s);
@@ -398,10 +420,13 @@ void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
       printed += writer.readAllStandardOutput();
       return printed;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(read().startsWith("start\n0\n"),
-                              qPrintable(QStringLiteral("seed %1, run %2: the writer printed no change but \"%3\"")
-                                             .arg(seed).arg(run).arg(QString::fromUtf8(printed))),
-                              30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        read().startsWith("start\n0\n"),
+        qPrintable(QStringLiteral("seed %1, run %2: the writer printed no change but \"%3\"")
+                       .arg(seed)
+                       .arg(run)
+                       .arg(QString::fromUtf8(printed))),
+        30000);
     const int wait = random.bounded(0, 450);
     QTest::qWait(wait);
     writer.kill();
@@ -412,8 +437,12 @@ void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
     const QByteArray last = lines.at(lines.size() - 2);
     bool whole = false;
     const long done = last.toLong(&whole) + 1;
-    const QString where = QStringLiteral("seed %1, run %2, killed %3 ms after the first change, last printed \"%4\"")
-                              .arg(seed).arg(run).arg(wait).arg(QString::fromUtf8(last));
+    const QString where =
+        QStringLiteral("seed %1, run %2, killed %3 ms after the first change, last printed \"%4\"")
+            .arg(seed)
+            .arg(run)
+            .arg(wait)
+            .arg(QString::fromUtf8(last));
     QVERIFY2(whole && done >= 1, qPrintable(where));
     // The last change printed was kept; the one after it may have been too.
     SellerMemory memory(file());
@@ -421,7 +450,10 @@ void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
     const QString errors = StandardError([&] { kept = memory.Load(); });
     QVERIFY2(errors.isEmpty(), qPrintable(where + QStringLiteral(": ") + errors));
     QVERIFY2(kept == afterChanges(done) || kept == afterChanges(done + 1),
-             qPrintable(QStringLiteral("%1: the file holds neither change %2 nor %3").arg(where).arg(done).arg(done + 1)));
+             qPrintable(QStringLiteral("%1: the file holds neither change %2 nor %3")
+                            .arg(where)
+                            .arg(done)
+                            .arg(done + 1)));
   }
 }
 

@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr std::int32_t kNubaichik = 0, kAntivudot = 1, kAntimag = 2, kRegenec = 32,
-                       kChertirozhka = 38;
+constexpr std::int32_t kNubaichik = 0, kAntivudot = 1, kAntimag = 2, kRegenec = 32, kChertirozhka = 38;
 
 // The start of every seller: farmer group 4 at the rate of 785.45...
 constexpr double kRateOfGroup4 = 785.4545454545455;
@@ -76,18 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
     Actions, CharLevelAndGuild,
     testing::Values(
         // Under the law: exempt guild 0 %, other guild with eight places 22.5 %.
-        CharLevelCase{"exempt_guild_below_group_20_resets_to_guildless_and_taxes_the_bag",
-                      24, 2, 0, 0, 10, 10, 7, 0, 10, kRateOfGroup4},
+        CharLevelCase{"exempt_guild_below_group_20_resets_to_guildless_and_taxes_the_bag", 24, 2, 0, 0, 10,
+                      10, 7, 0, 10, kRateOfGroup4},
         CharLevelCase{"level_19_is_still_below_group_20", 24, 2, 0, 0, 19, 19, 15, 0, 10, kRateOfGroup4},
-        CharLevelCase{"other_guild_below_group_20_resets_and_the_bag_rate_returns",
-                      30, 1, 1, 22.5, 4, 4, 4, 0, 15, kRateOfGroup4},
-        CharLevelCase{"another_level_of_group_20_or_more_keeps_the_guild",
-                      24, 2, 0, 0, 35, 35, 35, 2, 0, 1047.2727272727273},
+        CharLevelCase{"other_guild_below_group_20_resets_and_the_bag_rate_returns", 30, 1, 1, 22.5, 4, 4, 4,
+                      0, 15, kRateOfGroup4},
+        CharLevelCase{"another_level_of_group_20_or_more_keeps_the_guild", 24, 2, 0, 0, 35, 35, 35, 2, 0,
+                      1047.2727272727273},
         CharLevelCase{"the_top_level_keeps_the_guild", 20, 1, 1, 22.5, 79, 79, 75, 1, 22.5,
                       7592.727272727273},
         CharLevelCase{"the_same_level_keeps_the_guild", 24, 2, 0, 0, 24, 24, 20, 2, 0, kRateOfGroup4},
-        CharLevelCase{"an_answer_out_of_range_keeps_the_level_and_the_guild",
-                      24, 2, 0, 0, 3, 24, 20, 2, 0, kRateOfGroup4},
+        CharLevelCase{"an_answer_out_of_range_keeps_the_level_and_the_guild", 24, 2, 0, 0, 3, 24, 20, 2, 0,
+                      kRateOfGroup4},
         CharLevelCase{"from_below_20_to_20_leaves_guild_and_tax", 10, 0, 1, 15, 20, 20, 20, 0, 15,
                       kRateOfGroup4}),
     [](const auto& info) { return Tag(info.param.rule); });
@@ -180,18 +179,18 @@ TEST_P(PendLevel, ChangesOnlyForAnotherLevelInRange) {
     EXPECT_EQ(s, before);  // not even the settled sale is touched
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, PendLevel,
-    testing::Values(
-        // Регенец has 96 levels: 50 to 150 crystals at level 50, 195 to 585 at 96.
-        PendLevelCase{"the_top_level_is_taken", 50, 96, true, 96, 585, 195},
-        PendLevelCase{"a_lower_level_is_taken", 96, 50, true, 50, 150, 50},
-        PendLevelCase{"the_shown_level_again_does_nothing", 50, 50, false, 50, 150, 50},
-        PendLevelCase{"the_shown_top_level_again_does_nothing", 96, 96, false, 96, 585, 195},
-        PendLevelCase{"above_the_top_does_nothing", 50, 97, false, 50, 150, 50},
-        PendLevelCase{"zero_does_nothing", 96, 0, false, 96, 585, 195},
-        PendLevelCase{"a_negative_level_does_nothing", 50, -50, false, 50, 150, 50}),
-    [](const auto& info) { return Tag(info.param.rule); });
+INSTANTIATE_TEST_SUITE_P(Actions, PendLevel,
+                         testing::Values(
+                             // Регенец has 96 levels: 50 to 150 crystals at level 50, 195 to 585 at 96.
+                             PendLevelCase{"the_top_level_is_taken", 50, 96, true, 96, 585, 195},
+                             PendLevelCase{"a_lower_level_is_taken", 96, 50, true, 50, 150, 50},
+                             PendLevelCase{"the_shown_level_again_does_nothing", 50, 50, false, 50, 150, 50},
+                             PendLevelCase{"the_shown_top_level_again_does_nothing", 96, 96, false, 96, 585,
+                                           195},
+                             PendLevelCase{"above_the_top_does_nothing", 50, 97, false, 50, 150, 50},
+                             PendLevelCase{"zero_does_nothing", 96, 0, false, 96, 585, 195},
+                             PendLevelCase{"a_negative_level_does_nothing", 50, -50, false, 50, 150, 50}),
+                         [](const auto& info) { return Tag(info.param.rule); });
 
 TEST(Actions, MaxSetsTheTopLevel) {
   model::CalcState s = PendantAt(kAntimag, 1);
@@ -255,18 +254,21 @@ TEST_P(Pendant, LevelComesDownOnlyAboveTheNewTop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, Pendant,
-    testing::Values(
-        PendantCase{"level_100_comes_down_to_the_96_of_antimag", kAntivudot, 100, kAntimag, true, kAntimag, 96},
-        PendantCase{"level_equal_to_the_new_top_stays", kAntivudot, 96, kAntimag, true, kAntimag, 96},
-        PendantCase{"level_10_stays_on_a_pendant_of_100_levels", kAntimag, 10, kAntivudot, true, kAntivudot, 10},
-        PendantCase{"level_96_stays_on_a_pendant_of_100_levels", kAntimag, 96, kAntivudot, true, kAntivudot, 96},
-        PendantCase{"level_40_comes_down_to_1_on_the_single_level_pendant", kAntivudot, 40, kNubaichik,
-                    true, kNubaichik, 1},
-        PendantCase{"the_last_row_of_the_catalogue_is_a_pendant", kAntivudot, 40, kChertirozhka, true,
-                    kChertirozhka, 40},
-        PendantCase{"index_39_names_no_pendant", kAntivudot, 40, 39, false, kAntivudot, 40},
-        PendantCase{"index_minus_1_names_no_pendant", kAntivudot, 40, -1, false, kAntivudot, 40},
-        PendantCase{"lowest_int_names_no_pendant", kAntimag, 96, kMin32, false, kAntimag, 96}),
+    testing::Values(PendantCase{"level_100_comes_down_to_the_96_of_antimag", kAntivudot, 100, kAntimag, true,
+                                kAntimag, 96},
+                    PendantCase{"level_equal_to_the_new_top_stays", kAntivudot, 96, kAntimag, true, kAntimag,
+                                96},
+                    PendantCase{"level_10_stays_on_a_pendant_of_100_levels", kAntimag, 10, kAntivudot, true,
+                                kAntivudot, 10},
+                    PendantCase{"level_96_stays_on_a_pendant_of_100_levels", kAntimag, 96, kAntivudot, true,
+                                kAntivudot, 96},
+                    PendantCase{"level_40_comes_down_to_1_on_the_single_level_pendant", kAntivudot, 40,
+                                kNubaichik, true, kNubaichik, 1},
+                    PendantCase{"the_last_row_of_the_catalogue_is_a_pendant", kAntivudot, 40, kChertirozhka,
+                                true, kChertirozhka, 40},
+                    PendantCase{"index_39_names_no_pendant", kAntivudot, 40, 39, false, kAntivudot, 40},
+                    PendantCase{"index_minus_1_names_no_pendant", kAntivudot, 40, -1, false, kAntivudot, 40},
+                    PendantCase{"lowest_int_names_no_pendant", kAntimag, 96, kMin32, false, kAntimag, 96}),
     [](const auto& info) { return Tag(info.param.rule); });
 
 // --- The currency ----------------------------------------------------------------
@@ -334,25 +336,40 @@ TEST_P(RestartsTheSale, AtTheLowerBoundOfItsCurrency) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, RestartsTheSale,
     testing::Values(
-        RestartCase{"choosing_the_same_pendant", false, [](model::CalcState& s) { model::ChoosePendant(s, kAntivudot); }, 300, 30},
+        RestartCase{"choosing_the_same_pendant", false,
+                    [](model::CalcState& s) { model::ChoosePendant(s, kAntivudot); }, 300, 30},
         RestartCase{"another_level", false, [](model::CalcState& s) { model::SetPendLevel(s, 10); }, 60, 6},
         RestartCase{"max", false, [](model::CalcState& s) { model::SetMaxLevel(s); }, 1194, 120},
-        RestartCase{"the_same_resales", false, [](model::CalcState& s) { model::SetReSellCount(s, 10); }, 300, 30},
+        RestartCase{"the_same_resales", false, [](model::CalcState& s) { model::SetReSellCount(s, 10); }, 300,
+                    30},
         RestartCase{"no_resales", false, [](model::CalcState& s) { model::SetReSellCount(s, 0); }, 120, 12},
-        RestartCase{"the_same_char_level", false, [](model::CalcState& s) { model::SetCharLevel(s, 4); }, 300, 30},
+        RestartCase{"the_same_char_level", false, [](model::CalcState& s) { model::SetCharLevel(s, 4); }, 300,
+                    30},
         RestartCase{"a_typed_rate", false, [](model::CalcState& s) { model::SetCrystRate(s, 785); }, 300, 30},
-        RestartCase{"a_guild_click_below_group_20", false, [](model::CalcState& s) { model::AdvanceGuild(s); }, 300, 30},
-        RestartCase{"a_bag_click_at_15_percent", false, [](model::CalcState& s) { model::AdvanceBag(s); }, 300, 45},
-        RestartCase{"the_law_switched_off", false, [](model::CalcState& s) { model::SetZeroTaxLaw(s, false); }, 300, 30},
-        RestartCase{"crystals_chosen_again", false, [](model::CalcState& s) { model::ChooseCurrency(s, 0); }, 300, 30},
-        RestartCase{"gold_choosing_the_same_pendant", true, [](model::CalcState& s) { model::ChoosePendant(s, kAntivudot); }, 240644, 24065},
-        RestartCase{"gold_the_same_resales", true, [](model::CalcState& s) { model::SetReSellCount(s, 10); }, 240644, 24065},
-        RestartCase{"gold_the_same_char_level", true, [](model::CalcState& s) { model::SetCharLevel(s, 4); }, 240644, 24065},
-        RestartCase{"gold_a_typed_rate_of_1", true, [](model::CalcState& s) { model::SetCrystRate(s, 1); }, 544, 55},
-        RestartCase{"gold_a_guild_click_below_group_20", true, [](model::CalcState& s) { model::AdvanceGuild(s); }, 240644, 24065},
-        RestartCase{"gold_a_bag_click_at_15_percent", true, [](model::CalcState& s) { model::AdvanceBag(s); }, 240644, 36097},
-        RestartCase{"gold_the_law_switched_off", true, [](model::CalcState& s) { model::SetZeroTaxLaw(s, false); }, 240644, 24065},
-        RestartCase{"gold_chosen_again", true, [](model::CalcState& s) { model::ChooseCurrency(s, 1); }, 240644, 24065}),
+        RestartCase{"a_guild_click_below_group_20", false,
+                    [](model::CalcState& s) { model::AdvanceGuild(s); }, 300, 30},
+        RestartCase{"a_bag_click_at_15_percent", false, [](model::CalcState& s) { model::AdvanceBag(s); },
+                    300, 45},
+        RestartCase{"the_law_switched_off", false,
+                    [](model::CalcState& s) { model::SetZeroTaxLaw(s, false); }, 300, 30},
+        RestartCase{"crystals_chosen_again", false, [](model::CalcState& s) { model::ChooseCurrency(s, 0); },
+                    300, 30},
+        RestartCase{"gold_choosing_the_same_pendant", true,
+                    [](model::CalcState& s) { model::ChoosePendant(s, kAntivudot); }, 240644, 24065},
+        RestartCase{"gold_the_same_resales", true, [](model::CalcState& s) { model::SetReSellCount(s, 10); },
+                    240644, 24065},
+        RestartCase{"gold_the_same_char_level", true, [](model::CalcState& s) { model::SetCharLevel(s, 4); },
+                    240644, 24065},
+        RestartCase{"gold_a_typed_rate_of_1", true, [](model::CalcState& s) { model::SetCrystRate(s, 1); },
+                    544, 55},
+        RestartCase{"gold_a_guild_click_below_group_20", true,
+                    [](model::CalcState& s) { model::AdvanceGuild(s); }, 240644, 24065},
+        RestartCase{"gold_a_bag_click_at_15_percent", true, [](model::CalcState& s) { model::AdvanceBag(s); },
+                    240644, 36097},
+        RestartCase{"gold_the_law_switched_off", true,
+                    [](model::CalcState& s) { model::SetZeroTaxLaw(s, false); }, 240644, 24065},
+        RestartCase{"gold_chosen_again", true, [](model::CalcState& s) { model::ChooseCurrency(s, 1); },
+                    240644, 24065}),
     [](const auto& info) { return Tag(info.param.rule); });
 
 // --- The tax follows guild, bag and law ------------------------------------------
@@ -375,11 +392,14 @@ TEST_P(TaxFollows, EachMarketCondition) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, TaxFollows,
-    testing::Values(
-        TaxStepCase{"exempt_guild_under_the_law_pays_nothing", [](model::CalcState& s) { model::AdvanceGuild(s); }, 0},
-        TaxStepCase{"four_places_for_another_guild_under_the_law_are_30", [](model::CalcState& s) { model::AdvanceBag(s); }, 30},
-        TaxStepCase{"another_guild_without_the_law_pays_the_bag_rate", [](model::CalcState& s) { model::SetZeroTaxLaw(s, false); }, 15},
-        TaxStepCase{"the_law_again_changes_nothing", [](model::CalcState& s) { model::SetZeroTaxLaw(s, true); }, 22.5}),
+    testing::Values(TaxStepCase{"exempt_guild_under_the_law_pays_nothing",
+                                [](model::CalcState& s) { model::AdvanceGuild(s); }, 0},
+                    TaxStepCase{"four_places_for_another_guild_under_the_law_are_30",
+                                [](model::CalcState& s) { model::AdvanceBag(s); }, 30},
+                    TaxStepCase{"another_guild_without_the_law_pays_the_bag_rate",
+                                [](model::CalcState& s) { model::SetZeroTaxLaw(s, false); }, 15},
+                    TaxStepCase{"the_law_again_changes_nothing",
+                                [](model::CalcState& s) { model::SetZeroTaxLaw(s, true); }, 22.5}),
     [](const auto& info) { return Tag(info.param.rule); });
 
 // --- A typed crystal rate ----------------------------------------------------------
@@ -406,17 +426,15 @@ constexpr std::int64_t k2To32 = std::int64_t{1} << 32;
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, TypedRate,
-    testing::Values(
-        RateCase{"a_rate_inside_is_taken", 12345, 12345, 15431250},
-        RateCase{"the_top_is_taken", 9999999, 9999999, 12499998750},
-        RateCase{"above_the_top_is_the_top", 10000000, 9999999, 12499998750},
-        RateCase{"the_highest_64_bit_number_is_the_top", kMax64, 9999999, 12499998750},
-        RateCase{"beyond_32_bits_is_the_top_not_its_low_bits", k2To32 + 5, 9999999, 12499998750},
-        RateCase{"one_is_taken", 1, 1, 1250},
-        RateCase{"zero_is_one", 0, 1, 1250},
-        RateCase{"negative_is_one", -5, 1, 1250},
-        RateCase{"the_lowest_64_bit_number_is_one", kMin64, 1, 1250},
-        RateCase{"below_minus_2_to_32_is_one_not_its_low_bits", -k2To32 + 12345, 1, 1250}),
+    testing::Values(RateCase{"a_rate_inside_is_taken", 12345, 12345, 15431250},
+                    RateCase{"the_top_is_taken", 9999999, 9999999, 12499998750},
+                    RateCase{"above_the_top_is_the_top", 10000000, 9999999, 12499998750},
+                    RateCase{"the_highest_64_bit_number_is_the_top", kMax64, 9999999, 12499998750},
+                    RateCase{"beyond_32_bits_is_the_top_not_its_low_bits", k2To32 + 5, 9999999, 12499998750},
+                    RateCase{"one_is_taken", 1, 1, 1250}, RateCase{"zero_is_one", 0, 1, 1250},
+                    RateCase{"negative_is_one", -5, 1, 1250},
+                    RateCase{"the_lowest_64_bit_number_is_one", kMin64, 1, 1250},
+                    RateCase{"below_minus_2_to_32_is_one_not_its_low_bits", -k2To32 + 12345, 1, 1250}),
     [](const auto& info) { return Tag(info.param.rule); });
 
 TEST(Actions, TypedRateStandsUntilTheCharLevelIsSetAgain) {

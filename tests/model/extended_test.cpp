@@ -76,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Short, RandomPairs,
                          testing::Values(extdiff::Op::Add, extdiff::Op::Sub, extdiff::Op::Mul,
                                          extdiff::Op::Div, extdiff::Op::Less, extdiff::Op::Equal,
                                          extdiff::Op::FromInt64, extdiff::Op::FromDouble,
-                                         extdiff::Op::ToDouble, extdiff::Op::Round,
-                                         extdiff::Op::Trunc),
+                                         extdiff::Op::ToDouble, extdiff::Op::Round, extdiff::Op::Trunc),
                          [](const auto& info) { return std::string(extdiff::OpName(info.param)); });
 
 // The portable wide multiply and divide serve compilers without 128-bit
@@ -127,7 +126,7 @@ Six Implied(Order o) {
 template <class E>
 Six Compared(const ComparisonCase& c) {
   const E a = extdiff::FromBits<E>(c.a), b = extdiff::FromBits<E>(c.b);
-  return {a < b, a > b, a <= b, a >= b, a == b, a != b};
+  return {a<b, a> b, a <= b, a >= b, a == b, a != b};
 }
 
 class Comparisons : public testing::TestWithParam<ComparisonCase> {};
@@ -147,20 +146,20 @@ constexpr extdiff::Bits kOne{0x3FFF, kTop}, kMinusOne{0xBFFF, kTop}, kZero{0, 0}
 
 INSTANTIATE_TEST_SUITE_P(
     Extended, Comparisons,
-    testing::Values(ComparisonCase{"unnormal_with_one", kUnnormal, kOne, Order::Unordered},
-                    ComparisonCase{"one_with_unnormal", kOne, kUnnormal, Order::Unordered},
-                    ComparisonCase{"unnormal_with_itself", kUnnormal, kUnnormal, Order::Unordered},
-                    ComparisonCase{"unnormal_zero_with_zero", kUnnormalZero, kZero, Order::Unordered},
-                    ComparisonCase{"minus_one_with_pseudo_inf", kMinusOne, kPseudoInf, Order::Unordered},
-                    ComparisonCase{"pseudo_inf_with_inf", kPseudoInf, kInf, Order::Unordered},
-                    ComparisonCase{"pseudo_nan_with_itself", kPseudoNaN, kPseudoNaN, Order::Unordered},
-                    ComparisonCase{"nan_with_one", kQuietNaN, kOne, Order::Unordered},
-                    ComparisonCase{"pseudo_denormal_with_smallest_normal", {0, kTop}, kMinNormal, Order::Equal},
-                    ComparisonCase{"smallest_normal_with_larger_pseudo_denormal", kMinNormal, {0, kTop | 1},
-                                   Order::Less},
-                    ComparisonCase{"minus_zero_with_zero", {0x8000, 0}, kZero, Order::Equal},
-                    ComparisonCase{"minus_one_with_minus_half", kMinusOne, {0xBFFE, kTop}, Order::Less},
-                    ComparisonCase{"inf_with_one", kInf, kOne, Order::Greater}),
+    testing::Values(
+        ComparisonCase{"unnormal_with_one", kUnnormal, kOne, Order::Unordered},
+        ComparisonCase{"one_with_unnormal", kOne, kUnnormal, Order::Unordered},
+        ComparisonCase{"unnormal_with_itself", kUnnormal, kUnnormal, Order::Unordered},
+        ComparisonCase{"unnormal_zero_with_zero", kUnnormalZero, kZero, Order::Unordered},
+        ComparisonCase{"minus_one_with_pseudo_inf", kMinusOne, kPseudoInf, Order::Unordered},
+        ComparisonCase{"pseudo_inf_with_inf", kPseudoInf, kInf, Order::Unordered},
+        ComparisonCase{"pseudo_nan_with_itself", kPseudoNaN, kPseudoNaN, Order::Unordered},
+        ComparisonCase{"nan_with_one", kQuietNaN, kOne, Order::Unordered},
+        ComparisonCase{"pseudo_denormal_with_smallest_normal", {0, kTop}, kMinNormal, Order::Equal},
+        ComparisonCase{"smallest_normal_with_larger_pseudo_denormal", kMinNormal, {0, kTop | 1}, Order::Less},
+        ComparisonCase{"minus_zero_with_zero", {0x8000, 0}, kZero, Order::Equal},
+        ComparisonCase{"minus_one_with_minus_half", kMinusOne, {0xBFFE, kTop}, Order::Less},
+        ComparisonCase{"inf_with_one", kInf, kOne, Order::Greater}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 // Each decimal constant is the extended value nearest to its decimal: one
@@ -184,11 +183,13 @@ TEST_P(Constants, NearestToTheDecimal) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Extended, Constants,
-                         testing::Values(ConstantCase{"nudge_1e_9", model::kRoundNudge, 1, 1000000000, "1e-9"},
-                                         ConstantCase{"resale_step_0_06", model::Exactly(model::BuiltInRules().ResaleStep), 6, 100, "0.06"},
-                                         ConstantCase{"quarter_0_25", model::kQuarter, 1, 4, "0.25"}),
-                         [](const auto& info) { return std::string(info.param.rule); });
+INSTANTIATE_TEST_SUITE_P(
+    Extended, Constants,
+    testing::Values(ConstantCase{"nudge_1e_9", model::kRoundNudge, 1, 1000000000, "1e-9"},
+                    ConstantCase{"resale_step_0_06", model::Exactly(model::BuiltInRules().ResaleStep), 6, 100,
+                                 "0.06"},
+                    ConstantCase{"quarter_0_25", model::kQuarter, 1, 4, "0.25"}),
+    [](const auto& info) { return std::string(info.param.rule); });
 
 #if MERTSALIN_X87_LONG_DOUBLE
 // Microsoft's x64 convention starts a thread with the x87 at 53 bits: there the

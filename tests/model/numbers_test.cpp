@@ -36,18 +36,17 @@ TEST_P(Conversions, RoundTruncCeil) {
 
 INSTANTIATE_TEST_SUITE_P(
     Helpers, Conversions,
-    testing::Values(
-        ConversionCase{"half_goes_to_even_down", Nearest(25, 10), 2, 3, 2, 3},
-        ConversionCase{"half_goes_to_even_up", Nearest(35, 10), 4, 4, 3, 4},
-        ConversionCase{"negative_half_goes_to_even", Nearest(-25, 10), -2, -2, -2, -2},
-        ConversionCase{"above_half_rounds_up", Nearest(26, 10), 3, 3, 2, 3},
-        ConversionCase{"trunc_goes_toward_zero", Nearest(29, 10), 3, 3, 2, 3},
-        ConversionCase{"negative_trunc_goes_toward_zero", Nearest(-29, 10), -3, -3, -2, -2},
-        ConversionCase{"small_fraction_ceils_to_one", Nearest(1, 10), 0, 0, 0, 1},
-        ConversionCase{"ceil_of_2_1", Nearest(21, 10), 2, 2, 2, 3},
-        ConversionCase{"negative_fraction_ceils_to_zero", Nearest(-4, 10), 0, 0, 0, 0},
-        ConversionCase{"whole_stays", Extended(5), 5, 5, 5, 5},
-        ConversionCase{"negative_whole_stays", Extended(-3), -3, -3, -3, -3}),
+    testing::Values(ConversionCase{"half_goes_to_even_down", Nearest(25, 10), 2, 3, 2, 3},
+                    ConversionCase{"half_goes_to_even_up", Nearest(35, 10), 4, 4, 3, 4},
+                    ConversionCase{"negative_half_goes_to_even", Nearest(-25, 10), -2, -2, -2, -2},
+                    ConversionCase{"above_half_rounds_up", Nearest(26, 10), 3, 3, 2, 3},
+                    ConversionCase{"trunc_goes_toward_zero", Nearest(29, 10), 3, 3, 2, 3},
+                    ConversionCase{"negative_trunc_goes_toward_zero", Nearest(-29, 10), -3, -3, -2, -2},
+                    ConversionCase{"small_fraction_ceils_to_one", Nearest(1, 10), 0, 0, 0, 1},
+                    ConversionCase{"ceil_of_2_1", Nearest(21, 10), 2, 2, 2, 3},
+                    ConversionCase{"negative_fraction_ceils_to_zero", Nearest(-4, 10), 0, 0, 0, 0},
+                    ConversionCase{"whole_stays", Extended(5), 5, 5, 5, 5},
+                    ConversionCase{"negative_whole_stays", Extended(-3), -3, -3, -3, -3}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Helpers, CeilFeelsOneUnitInTheLastPlaceAboveAWholeNumber) {
@@ -69,9 +68,7 @@ struct SepCase {
 
 class AddSepTable : public testing::TestWithParam<SepCase> {};
 
-TEST_P(AddSepTable, GroupsFromTheRight) {
-  EXPECT_EQ(model::AddSep(GetParam().in, ' '), GetParam().out);
-}
+TEST_P(AddSepTable, GroupsFromTheRight) { EXPECT_EQ(model::AddSep(GetParam().in, ' '), GetParam().out); }
 
 INSTANTIATE_TEST_SUITE_P(
     Helpers, AddSepTable,
@@ -83,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SepCase{"a_short_negative_stays", "-1", "-1"},
                     SepCase{"the_sign_counts_toward_the_length", "-1234", "-1 234"},
                     SepCase{"the_sign_forms_a_group_of_its_own", "-123456", "- 123 456"},
-                    SepCase{"empty_text_stays_empty", "", ""},
-                    SepCase{"one_digit_stays", "1", "1"}),
+                    SepCase{"empty_text_stays_empty", "", ""}, SepCase{"one_digit_stays", "1", "1"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 struct ParseCase {
@@ -107,32 +103,31 @@ constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Helpers, TextToNumber,
-    testing::Values(
-        ParseCase{"plain_digits", "1000", 1000, 1000},
-        ParseCase{"leading_spaces_are_skipped", "   42", 42, 42},
-        ParseCase{"plus_sign", "+7", 7, 7},
-        ParseCase{"minus_sign", "-5", -5, -5},
-        ParseCase{"leading_zeros", "007", 7, 7},
-        ParseCase{"empty_text_fails", "", std::nullopt, std::nullopt},
-        ParseCase{"spaces_only_fail", "   ", std::nullopt, std::nullopt},
-        ParseCase{"sign_alone_fails", "-", std::nullopt, std::nullopt},
-        ParseCase{"trailing_space_fails", "12 ", std::nullopt, std::nullopt},
-        ParseCase{"inner_space_fails", "1 000", std::nullopt, std::nullopt},
-        ParseCase{"letters_fail", "abc", std::nullopt, std::nullopt},
-        ParseCase{"two_signs_fail", "--1", std::nullopt, std::nullopt},
-        ParseCase{"space_after_sign_fails", "- 1", std::nullopt, std::nullopt},
-        ParseCase{"hexadecimal_is_not_accepted", "0x10", std::nullopt, std::nullopt},
-        ParseCase{"dollar_hexadecimal_is_not_accepted", "$10", std::nullopt, std::nullopt},
-        ParseCase{"fraction_fails", "1.5", std::nullopt, std::nullopt},
-        ParseCase{"cyrillic_fails", "\xD0\xB0", std::nullopt, std::nullopt},
-        ParseCase{"int32_max", "2147483647", 2147483647, 2147483647},
-        ParseCase{"int32_min", "-2147483648", -2147483648LL, std::numeric_limits<std::int32_t>::min()},
-        ParseCase{"beyond_int32", "2147483648", 2147483648LL, std::nullopt},
-        ParseCase{"int64_max", "9223372036854775807", kMax64, std::nullopt},
-        ParseCase{"int64_min", "-9223372036854775808", kMin64, std::nullopt},
-        ParseCase{"beyond_int64", "9223372036854775808", std::nullopt, std::nullopt},
-        ParseCase{"below_int64", "-9223372036854775809", std::nullopt, std::nullopt},
-        ParseCase{"twenty_digits", "12345678901234567890", std::nullopt, std::nullopt}),
+    testing::Values(ParseCase{"plain_digits", "1000", 1000, 1000},
+                    ParseCase{"leading_spaces_are_skipped", "   42", 42, 42},
+                    ParseCase{"plus_sign", "+7", 7, 7}, ParseCase{"minus_sign", "-5", -5, -5},
+                    ParseCase{"leading_zeros", "007", 7, 7},
+                    ParseCase{"empty_text_fails", "", std::nullopt, std::nullopt},
+                    ParseCase{"spaces_only_fail", "   ", std::nullopt, std::nullopt},
+                    ParseCase{"sign_alone_fails", "-", std::nullopt, std::nullopt},
+                    ParseCase{"trailing_space_fails", "12 ", std::nullopt, std::nullopt},
+                    ParseCase{"inner_space_fails", "1 000", std::nullopt, std::nullopt},
+                    ParseCase{"letters_fail", "abc", std::nullopt, std::nullopt},
+                    ParseCase{"two_signs_fail", "--1", std::nullopt, std::nullopt},
+                    ParseCase{"space_after_sign_fails", "- 1", std::nullopt, std::nullopt},
+                    ParseCase{"hexadecimal_is_not_accepted", "0x10", std::nullopt, std::nullopt},
+                    ParseCase{"dollar_hexadecimal_is_not_accepted", "$10", std::nullopt, std::nullopt},
+                    ParseCase{"fraction_fails", "1.5", std::nullopt, std::nullopt},
+                    ParseCase{"cyrillic_fails", "\xD0\xB0", std::nullopt, std::nullopt},
+                    ParseCase{"int32_max", "2147483647", 2147483647, 2147483647},
+                    ParseCase{"int32_min", "-2147483648", -2147483648LL,
+                              std::numeric_limits<std::int32_t>::min()},
+                    ParseCase{"beyond_int32", "2147483648", 2147483648LL, std::nullopt},
+                    ParseCase{"int64_max", "9223372036854775807", kMax64, std::nullopt},
+                    ParseCase{"int64_min", "-9223372036854775808", kMin64, std::nullopt},
+                    ParseCase{"beyond_int64", "9223372036854775808", std::nullopt, std::nullopt},
+                    ParseCase{"below_int64", "-9223372036854775809", std::nullopt, std::nullopt},
+                    ParseCase{"twenty_digits", "12345678901234567890", std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Helpers, RemoveSpacesDropsEverySpace) {

@@ -11,8 +11,8 @@ namespace {
 
 using model::PendStats;
 
-constexpr int kNub = 0, kAntivudot = 1, kAntimag = 2, kAntipug = 3, kPuzo = 4, kKlesch = 9,
-              kIgroman = 10, kKristahap = 17, kOtkat = 27, kRegenec = 32;
+constexpr int kNub = 0, kAntivudot = 1, kAntimag = 2, kAntipug = 3, kPuzo = 4, kKlesch = 9, kIgroman = 10,
+              kKristahap = 17, kOtkat = 27, kRegenec = 32;
 
 model::CalcState PriceRow(int row, int level, int resales, double rate, int farmGroup = 4) {
   model::CalcState s;
@@ -20,8 +20,7 @@ model::CalcState PriceRow(int row, int level, int resales, double rate, int farm
   s.CrystRate = rate;
   s.FarmGroup = farmGroup;
   const auto& p = PendStats[row];
-  model::CalcPrices(s, static_cast<std::uint8_t>(level), p.BasicPrice,
-                    p.OverPrice, p.LastLevel, p.Overlevel);
+  model::CalcPrices(s, static_cast<std::uint8_t>(level), p.BasicPrice, p.OverPrice, p.LastLevel, p.Overlevel);
   return s;
 }
 
@@ -40,8 +39,8 @@ TEST_P(UpperBounds, ValueBoundsShopAndUpgrade) {
   const auto s = PriceRow(c.row, c.level, c.resales, c.rate);
   const auto& p = PendStats[c.row];
   if (c.level > 1) {
-    EXPECT_EQ(model::PendValue(static_cast<std::uint8_t>(c.level), p.BasicPrice, p.OverPrice,
-                               p.LastLevel, p.Overlevel)
+    EXPECT_EQ(model::PendValue(static_cast<std::uint8_t>(c.level), p.BasicPrice, p.OverPrice, p.LastLevel,
+                               p.Overlevel)
                   .V,
               c.V);
   }
@@ -63,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"five_resales", kAntivudot, 50, 5, 785, 1250, 25, 875, 686875, 171719},
         BoundsCase{"no_resales_extended_shop_price", kAntivudot, 50, 0, 785, 1250, 25, 500, 392500, 98126},
         BoundsCase{"rate_of_group_35", kAntivudot, 50, 10, 1047, 1250, 25, 1250, 1308750, 327188},
-        BoundsCase{"step_onto_last_level_costs_100", kAntivudot, 99, 10, 785, 2475, 2500, 2475, 1942875, 485719},
+        BoundsCase{"step_onto_last_level_costs_100", kAntivudot, 99, 10, 785, 2475, 2500, 2475, 1942875,
+                   485719},
         BoundsCase{"top_level_has_no_upgrade", kAntivudot, 100, 10, 785, 4975, 0, 4975, 3905375, 976344},
         BoundsCase{"96_levels_below_top", kAntimag, 95, 10, 785, 1425, 1500, 1425, 1118625, 279657},
         BoundsCase{"96_levels_top", kAntimag, 96, 10, 785, 2925, 0, 2925, 2296125, 574032},
@@ -87,9 +87,8 @@ TEST_P(LowerBounds, BasesAndBounds) {
   const auto& c = GetParam();
   const auto s = PriceRow(c.row, c.level, c.resales, 785, c.farmGroup);
   const auto& p = PendStats[c.row];
-  const auto bases = model::LowerBandBases(c.V, 785, static_cast<std::uint8_t>(c.level),
-                                           p.BasicPrice, p.OverPrice, p.LastLevel, p.Overlevel,
-                                           c.farmGroup);
+  const auto bases = model::LowerBandBases(c.V, 785, static_cast<std::uint8_t>(c.level), p.BasicPrice,
+                                           p.OverPrice, p.LastLevel, p.Overlevel, c.farmGroup);
   ASSERT_TRUE(bases.has_value());
   EXPECT_EQ(bases->c, c.c);
   if (c.level > 1) {
@@ -104,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BandCase{"class25_level1_no_gold", kAntivudot, 1, 10, 30, 25, 6, 6, 0, -1},
         BandCase{"class25_lower_level", kAntivudot, 50, 10, 30, 1250, 300, 300, 240644, 240644},
-        BandCase{"class25_positive_group_sign_rounds_half_up", kAntivudot, 50, 10, 35, 1250, 300, 300, 240669, 240669},
+        BandCase{"class25_positive_group_sign_rounds_half_up", kAntivudot, 50, 10, 35, 1250, 300, 300, 240669,
+                 240669},
         BandCase{"class25_no_resales_scales_bases", kAntivudot, 50, 0, 30, 1250, 300, 120, 240644, 96258},
         BandCase{"class25_top_level", kAntivudot, 100, 10, 30, 4975, 1194, 1194, 971638, 971638},
         BandCase{"class5_lower_level", kAntipug, 50, 10, 30, 250, 50, 50, 48119, 48119},
@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"two_tier_follows_basic_price", kKristahap, 50, 10, 30, 1250, 300, 300, 240644, 240644},
         BandCase{"two_tier_top_of_basic_tier", kKristahap, 77, 10, 30, 3825, 906, 906, 745962, 745962},
         BandCase{"two_tier_over_price_tier", kKristahap, 78, 10, 30, 3900, 1014, 1014, 756024, 756024},
-        BandCase{"two_tier_top_equals_class50_top", kKristahap, 100, 10, 30, 9950, 2587, 2587, 1943276, 1943276}),
+        BandCase{"two_tier_top_equals_class50_top", kKristahap, 100, 10, 30, 9950, 2587, 2587, 1943276,
+                 1943276}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 struct ZeroCase {
@@ -138,14 +139,13 @@ TEST_P(LowClassesAtLevelOne, CanReachZero) {
   EXPECT_EQ(s.MinGold, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prices, LowClassesAtLevelOne,
-    testing::Values(ZeroCase{"class5_one_resale_left_bound_is_zero", kAntipug, 1, 0},
-                    ZeroCase{"class5_no_resales_bound_is_zero", kAntipug, 0, 0},
-                    ZeroCase{"class3_one_resale_left_bound_is_zero", kRegenec, 1, 0},
-                    ZeroCase{"class3_no_resales_bound_is_zero", kRegenec, 0, 0},
-                    ZeroCase{"class5_all_resales_left_bound_is_one", kAntipug, 10, 1}),
-    [](const auto& info) { return std::string(info.param.rule); });
+INSTANTIATE_TEST_SUITE_P(Prices, LowClassesAtLevelOne,
+                         testing::Values(ZeroCase{"class5_one_resale_left_bound_is_zero", kAntipug, 1, 0},
+                                         ZeroCase{"class5_no_resales_bound_is_zero", kAntipug, 0, 0},
+                                         ZeroCase{"class3_one_resale_left_bound_is_zero", kRegenec, 1, 0},
+                                         ZeroCase{"class3_no_resales_bound_is_zero", kRegenec, 0, 0},
+                                         ZeroCase{"class5_all_resales_left_bound_is_one", kAntipug, 10, 1}),
+                         [](const auto& info) { return std::string(info.param.rule); });
 
 struct LowRateCase {
   const char* rule;

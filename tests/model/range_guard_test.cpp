@@ -29,8 +29,8 @@ TEST(RangeGuard, LargestInputsStayFarInsideInt64) {
       s.FarmGroup = 79;
       s.TaxPercent = 30;
       s.SaleCurrency = 1;
-      model::CalcPrices(s, static_cast<std::uint8_t>(level), p.BasicPrice, p.OverPrice,
-                        p.LastLevel, p.Overlevel);
+      model::CalcPrices(s, static_cast<std::uint8_t>(level), p.BasicPrice, p.OverPrice, p.LastLevel,
+                        p.Overlevel);
       for (const std::int64_t v : {s.MinCrys, s.MaxCrys, s.MinGold, s.MaxGold, s.DuckPrice}) {
         EXPECT_LT(v, kHeadroom) << p.PendName << " " << level;
         EXPECT_NE(v, std::numeric_limits<std::int64_t>::min()) << p.PendName << " " << level;

@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartUpCase{"a_number_out_of_range_keeps_the_level_and_takes_its_groups_rate", "99",
                     model::StartUpAnswer::Number, 52, true},
         StartUpCase{"cancel_brings_the_typed_rate_back", "52", model::StartUpAnswer::Cancelled, 52, false},
-        StartUpCase{"no_number_brings_the_typed_rate_back", "abc", model::StartUpAnswer::NotANumber, 52, false}),
+        StartUpCase{"no_number_brings_the_typed_rate_back", "abc", model::StartUpAnswer::NotANumber, 52,
+                    false}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Remembered, FirstStartFinishesAsUsual) {
@@ -147,41 +148,67 @@ INSTANTIATE_TEST_SUITE_P(
     Recall, Damage,
     testing::Values(
         Damaged{"nothing_kept_is_a_first_start", {}, true, [](const auto& s) { EXPECT_EQ(s, Start()); }},
-        Damaged{"char_level_80", {.CharLevel = 80, .BagKind = 1}, false,
+        Damaged{"char_level_80",
+                {.CharLevel = 80, .BagKind = 1},
+                false,
                 [](const auto& s) {
                   EXPECT_EQ(s.CharLevel, 4);
                   EXPECT_EQ(s.BagKind, 1);
                 }},
-        Damaged{"char_level_huge", {.CharLevel = kHuge}, false, [](const auto& s) { EXPECT_EQ(s.CharLevel, 4); }},
-        Damaged{"guild_below_group_20", {.CharLevel = 15, .GuildKind = 2}, false,
+        Damaged{
+            "char_level_huge", {.CharLevel = kHuge}, false, [](const auto& s) { EXPECT_EQ(s.CharLevel, 4); }},
+        Damaged{"guild_below_group_20",
+                {.CharLevel = 15, .GuildKind = 2},
+                false,
                 [](const auto& s) {
                   EXPECT_EQ(s.CharLevel, 15);
                   EXPECT_EQ(s.GuildKind, 0);
                 }},
-        Damaged{"guild_from_group_20", {.CharLevel = 20, .GuildKind = 2}, true,
+        Damaged{"guild_from_group_20",
+                {.CharLevel = 20, .GuildKind = 2},
+                true,
                 [](const auto& s) {
                   EXPECT_EQ(s.GuildKind, 2);
                   EXPECT_EQ(s.TaxPercent, 0.0);
                 }},
-        Damaged{"guild_3", {.CharLevel = 40, .GuildKind = 3}, false, [](const auto& s) { EXPECT_EQ(s.GuildKind, 0); }},
+        Damaged{"guild_3",
+                {.CharLevel = 40, .GuildKind = 3},
+                false,
+                [](const auto& s) { EXPECT_EQ(s.GuildKind, 0); }},
         Damaged{"bag_negative", {.BagKind = -1}, false, [](const auto& s) { EXPECT_EQ(s.BagKind, 0); }},
         Damaged{"law_2", {.ZeroTaxLaw = 2}, false, [](const auto& s) { EXPECT_TRUE(s.ZeroTaxLaw); }},
-        Damaged{"pendant_39", {.PendIndex = 39, .PendLevel = 1}, false,
+        Damaged{"pendant_39",
+                {.PendIndex = 39, .PendLevel = 1},
+                false,
                 [](const auto& s) { EXPECT_EQ(s.PendIndex, 0); }},
-        Damaged{"pendant_minus_1", {.PendIndex = -1}, false, [](const auto& s) { EXPECT_EQ(s.PendIndex, 0); }},
-        Damaged{"level_above_the_pendants_top", {.PendIndex = 2, .PendLevel = 97}, false,
+        Damaged{
+            "pendant_minus_1", {.PendIndex = -1}, false, [](const auto& s) { EXPECT_EQ(s.PendIndex, 0); }},
+        Damaged{"level_above_the_pendants_top",
+                {.PendIndex = 2, .PendLevel = 97},
+                false,
                 [](const auto& s) {
                   EXPECT_EQ(s.PendIndex, 2);
                   EXPECT_EQ(s.PendLevel, 1);
                 }},
-        Damaged{"level_of_another_pendant_taken_in_order", {.PendIndex = 2, .PendLevel = 96}, true,
+        Damaged{"level_of_another_pendant_taken_in_order",
+                {.PendIndex = 2, .PendLevel = 96},
+                true,
                 [](const auto& s) { EXPECT_EQ(s.PendLevel, 96); }},
-        Damaged{"resales_11", {.ReSellCount = 11}, false, [](const auto& s) { EXPECT_EQ(s.ReSellCount, 10); }},
-        Damaged{"rate_0", {.CrystRate = 0}, false, [](const auto& s) { EXPECT_EQ(s.CrystRate, Start().CrystRate); }},
-        Damaged{"rate_above_the_highest", {.CrystRate = 10000000}, false,
+        Damaged{
+            "resales_11", {.ReSellCount = 11}, false, [](const auto& s) { EXPECT_EQ(s.ReSellCount, 10); }},
+        Damaged{"rate_0",
+                {.CrystRate = 0},
+                false,
                 [](const auto& s) { EXPECT_EQ(s.CrystRate, Start().CrystRate); }},
-        Damaged{"currency_2", {.SaleCurrency = 2}, false, [](const auto& s) { EXPECT_EQ(s.SaleCurrency, 0); }},
-        Damaged{"gold_at_level_1_sells_in_crystals", {.PendIndex = 1, .PendLevel = 1, .SaleCurrency = 1}, true,
+        Damaged{"rate_above_the_highest",
+                {.CrystRate = 10000000},
+                false,
+                [](const auto& s) { EXPECT_EQ(s.CrystRate, Start().CrystRate); }},
+        Damaged{
+            "currency_2", {.SaleCurrency = 2}, false, [](const auto& s) { EXPECT_EQ(s.SaleCurrency, 0); }},
+        Damaged{"gold_at_level_1_sells_in_crystals",
+                {.PendIndex = 1, .PendLevel = 1, .SaleCurrency = 1},
+                true,
                 [](const auto& s) { EXPECT_EQ(s.SaleCurrency, 0); }}),
     [](const auto& info) { return std::string(info.param.rule); });
 

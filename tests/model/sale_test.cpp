@@ -28,24 +28,23 @@ TEST_P(SaleTax, SettlesInExtendedArithmetic) {
   EXPECT_EQ(s.Income, c.income);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sale, SaleTax,
-    testing::Values(
-        TaxCase{"start_state_price_1_at_10", 10, 1, 1, 0},
-        TaxCase{"ten_percent_of_ten", 10, 10, 1, 9},
-        TaxCase{"fifteen_percent_of_100_is_16", 15, 100, 16, 84},
-        TaxCase{"fifteen_percent_of_99_is_15", 15, 99, 15, 84},
-        TaxCase{"fifteen_percent_of_180_is_28", 15, 180, 28, 152},
-        TaxCase{"fifteen_percent_of_20_is_3", 15, 20, 3, 17},
-        TaxCase{"thirty_percent_of_50_is_16", 30, 50, 16, 34},
-        TaxCase{"thirty_percent_of_90_is_28", 30, 90, 28, 62},
-        TaxCase{"seven_and_a_half_of_200_is_16", 7.5, 200, 16, 184},
-        TaxCase{"twenty_two_and_a_half_of_1000_is_exact", 22.5, 1000, 225, 775},
-        TaxCase{"five_percent_exact", 5, 300, 15, 285},
-        TaxCase{"twenty_percent_exact", 20, 75, 15, 60},
-        TaxCase{"exempt_guild_pays_nothing", 0, 12345, 0, 12345},
-        TaxCase{"zero_price", 10, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.rule); });
+INSTANTIATE_TEST_SUITE_P(Sale, SaleTax,
+                         testing::Values(TaxCase{"start_state_price_1_at_10", 10, 1, 1, 0},
+                                         TaxCase{"ten_percent_of_ten", 10, 10, 1, 9},
+                                         TaxCase{"fifteen_percent_of_100_is_16", 15, 100, 16, 84},
+                                         TaxCase{"fifteen_percent_of_99_is_15", 15, 99, 15, 84},
+                                         TaxCase{"fifteen_percent_of_180_is_28", 15, 180, 28, 152},
+                                         TaxCase{"fifteen_percent_of_20_is_3", 15, 20, 3, 17},
+                                         TaxCase{"thirty_percent_of_50_is_16", 30, 50, 16, 34},
+                                         TaxCase{"thirty_percent_of_90_is_28", 30, 90, 28, 62},
+                                         TaxCase{"seven_and_a_half_of_200_is_16", 7.5, 200, 16, 184},
+                                         TaxCase{"twenty_two_and_a_half_of_1000_is_exact", 22.5, 1000, 225,
+                                                 775},
+                                         TaxCase{"five_percent_exact", 5, 300, 15, 285},
+                                         TaxCase{"twenty_percent_exact", 20, 75, 15, 60},
+                                         TaxCase{"exempt_guild_pays_nothing", 0, 12345, 0, 12345},
+                                         TaxCase{"zero_price", 10, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.rule); });
 
 struct ClampCase {
   const char* rule;
@@ -103,16 +102,15 @@ TEST_P(TypedPrice, SettlesLikeTheCalculateButton) {
   EXPECT_EQ(s.Income, s.SellPrice - s.SellTax);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sale, TypedPrice,
-    testing::Values(TypedCase{"inside", "123", 123}, TypedCase{"below", "3", 10},
-                    TypedCase{"above", "9999", 5000},
-                    TypedCase{"pasted_with_group_space", "1 000", 1000},
-                    TypedCase{"empty_falls_back_to_current", "", 40},
-                    TypedCase{"not_a_number_falls_back", "abc", 40},
-                    TypedCase{"beyond_64_bits_falls_back", "99999999999999999999", 40},
-                    TypedCase{"negative_clamps_to_lower", "-5", 10}),
-    [](const auto& info) { return std::string(info.param.rule); });
+INSTANTIATE_TEST_SUITE_P(Sale, TypedPrice,
+                         testing::Values(TypedCase{"inside", "123", 123}, TypedCase{"below", "3", 10},
+                                         TypedCase{"above", "9999", 5000},
+                                         TypedCase{"pasted_with_group_space", "1 000", 1000},
+                                         TypedCase{"empty_falls_back_to_current", "", 40},
+                                         TypedCase{"not_a_number_falls_back", "abc", 40},
+                                         TypedCase{"beyond_64_bits_falls_back", "99999999999999999999", 40},
+                                         TypedCase{"negative_clamps_to_lower", "-5", 10}),
+                         [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Sale, FallbackIsClampedAgainIntoTheCurrentBand) {
   model::CalcState s;
@@ -144,20 +142,19 @@ std::int32_t CharLevelFrom30(std::int32_t a) { return model::AcceptCharLevel(a, 
 std::int32_t PendLevelOf96From10(std::int32_t a) { return model::AcceptPendLevel(a, 96, 10); }
 std::int32_t ResalesFrom7(std::int32_t a) { return model::AcceptReSellCount(a, 7); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sale, Entry,
-    testing::Values(RangeCase{"char_level_4", CharLevelFrom30, 4, 4},
-                    RangeCase{"char_level_79", CharLevelFrom30, 79, 79},
-                    RangeCase{"char_level_3_keeps", CharLevelFrom30, 3, 30},
-                    RangeCase{"char_level_80_keeps", CharLevelFrom30, 80, 30},
-                    RangeCase{"pend_level_96", PendLevelOf96From10, 96, 96},
-                    RangeCase{"pend_level_97_keeps", PendLevelOf96From10, 97, 10},
-                    RangeCase{"pend_level_0_keeps", PendLevelOf96From10, 0, 10},
-                    RangeCase{"resales_0", ResalesFrom7, 0, 0},
-                    RangeCase{"resales_10", ResalesFrom7, 10, 10},
-                    RangeCase{"resales_11_keeps", ResalesFrom7, 11, 7},
-                    RangeCase{"resales_minus_1_keeps", ResalesFrom7, -1, 7}),
-    [](const auto& info) { return std::string(info.param.rule); });
+INSTANTIATE_TEST_SUITE_P(Sale, Entry,
+                         testing::Values(RangeCase{"char_level_4", CharLevelFrom30, 4, 4},
+                                         RangeCase{"char_level_79", CharLevelFrom30, 79, 79},
+                                         RangeCase{"char_level_3_keeps", CharLevelFrom30, 3, 30},
+                                         RangeCase{"char_level_80_keeps", CharLevelFrom30, 80, 30},
+                                         RangeCase{"pend_level_96", PendLevelOf96From10, 96, 96},
+                                         RangeCase{"pend_level_97_keeps", PendLevelOf96From10, 97, 10},
+                                         RangeCase{"pend_level_0_keeps", PendLevelOf96From10, 0, 10},
+                                         RangeCase{"resales_0", ResalesFrom7, 0, 0},
+                                         RangeCase{"resales_10", ResalesFrom7, 10, 10},
+                                         RangeCase{"resales_11_keeps", ResalesFrom7, 11, 7},
+                                         RangeCase{"resales_minus_1_keeps", ResalesFrom7, -1, 7}),
+                         [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Sale, CrystRateIsClampedOnTheWhole64BitValue) {
   EXPECT_EQ(model::ClampCrystRate(12345), 12345);

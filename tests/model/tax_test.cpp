@@ -35,28 +35,25 @@ TEST_P(TaxTable, RateAndCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tax, TaxTable,
-    testing::Values(
-        TaxCase{"exempt_guild_under_law_pays_nothing", true, 2, 0, 0},
-        TaxCase{"exempt_guild_under_law_pays_nothing", true, 2, 1, 0},
-        TaxCase{"exempt_guild_under_law_pays_nothing", true, 2, 2, 0},
-        TaxCase{"other_guild_under_law_pays_half_again", true, 1, 0, 15},
-        TaxCase{"other_guild_under_law_pays_half_again", true, 1, 1, 22.5},
-        TaxCase{"other_guild_under_law_pays_half_again", true, 1, 2, 30},
-        TaxCase{"exempt_guild_without_law_pays_half", false, 2, 0, 5},
-        TaxCase{"exempt_guild_without_law_pays_half", false, 2, 1, 7.5},
-        TaxCase{"exempt_guild_without_law_pays_half", false, 2, 2, 10},
-        TaxCase{"other_guild_without_law_pays_the_bag_rate", false, 1, 0, 10},
-        TaxCase{"other_guild_without_law_pays_the_bag_rate", false, 1, 1, 15},
-        TaxCase{"other_guild_without_law_pays_the_bag_rate", false, 1, 2, 20},
-        TaxCase{"guildless_under_law_pays_the_bag_rate", true, 0, 0, 10},
-        TaxCase{"guildless_without_law_pays_the_bag_rate", false, 0, 0, 10},
-        TaxCase{"guildless_under_law_pays_the_bag_rate", true, 0, 1, 15},
-        TaxCase{"guildless_without_law_pays_the_bag_rate", false, 0, 1, 15},
-        TaxCase{"guildless_under_law_pays_the_bag_rate", true, 0, 2, 20},
-        TaxCase{"guildless_without_law_pays_the_bag_rate", false, 0, 2, 20}),
-    [](const auto& info) {
-      return std::string(info.param.rule) + "_bag" + std::to_string(info.param.bag);
-    });
+    testing::Values(TaxCase{"exempt_guild_under_law_pays_nothing", true, 2, 0, 0},
+                    TaxCase{"exempt_guild_under_law_pays_nothing", true, 2, 1, 0},
+                    TaxCase{"exempt_guild_under_law_pays_nothing", true, 2, 2, 0},
+                    TaxCase{"other_guild_under_law_pays_half_again", true, 1, 0, 15},
+                    TaxCase{"other_guild_under_law_pays_half_again", true, 1, 1, 22.5},
+                    TaxCase{"other_guild_under_law_pays_half_again", true, 1, 2, 30},
+                    TaxCase{"exempt_guild_without_law_pays_half", false, 2, 0, 5},
+                    TaxCase{"exempt_guild_without_law_pays_half", false, 2, 1, 7.5},
+                    TaxCase{"exempt_guild_without_law_pays_half", false, 2, 2, 10},
+                    TaxCase{"other_guild_without_law_pays_the_bag_rate", false, 1, 0, 10},
+                    TaxCase{"other_guild_without_law_pays_the_bag_rate", false, 1, 1, 15},
+                    TaxCase{"other_guild_without_law_pays_the_bag_rate", false, 1, 2, 20},
+                    TaxCase{"guildless_under_law_pays_the_bag_rate", true, 0, 0, 10},
+                    TaxCase{"guildless_without_law_pays_the_bag_rate", false, 0, 0, 10},
+                    TaxCase{"guildless_under_law_pays_the_bag_rate", true, 0, 1, 15},
+                    TaxCase{"guildless_without_law_pays_the_bag_rate", false, 0, 1, 15},
+                    TaxCase{"guildless_under_law_pays_the_bag_rate", true, 0, 2, 20},
+                    TaxCase{"guildless_without_law_pays_the_bag_rate", false, 0, 2, 20}),
+    [](const auto& info) { return std::string(info.param.rule) + "_bag" + std::to_string(info.param.bag); });
 
 TEST(Tax, UnknownCombinationChangesNothing) {
   model::CalcState s;

@@ -87,23 +87,21 @@ std::string TableHeader() {
 
 // A guild meets a character level below 20 only when one of the two comes from
 // a range, and such rows are skipped: each selection gives no row at all.
-const std::vector<std::string> kGuildRangeAtLevel4{"--pendant", "1", "--level", "1", "--guild",
-                                                   "1-2"};
-const std::vector<std::string> kNamedGuildOverLevels4To19{"--pendant", "0", "--char-level",
-                                                          "4-19", "--guild", "1"};
+const std::vector<std::string> kGuildRangeAtLevel4{"--pendant", "1", "--level", "1", "--guild", "1-2"};
+const std::vector<std::string> kNamedGuildOverLevels4To19{"--pendant", "0",       "--char-level",
+                                                          "4-19",      "--guild", "1"};
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, NoRows,
-    testing::Values(
-        EmptyCase{"csv_keeps_its_header_line", "csv", kGuildRangeAtLevel4, kHeader + "\n"},
-        EmptyCase{"table_keeps_its_header_line", "table", kGuildRangeAtLevel4, TableHeader()},
-        EmptyCase{"json_is_an_empty_array", "json", kGuildRangeAtLevel4, "[\n]\n"},
-        EmptyCase{"csv_of_a_named_guild_below_level_20_keeps_its_header", "csv",
-                  kNamedGuildOverLevels4To19, kHeader + "\n"},
-        EmptyCase{"table_of_a_named_guild_below_level_20_keeps_its_header", "table",
-                  kNamedGuildOverLevels4To19, TableHeader()},
-        EmptyCase{"json_of_a_named_guild_below_level_20_is_an_empty_array", "json",
-                  kNamedGuildOverLevels4To19, "[\n]\n"}),
+    testing::Values(EmptyCase{"csv_keeps_its_header_line", "csv", kGuildRangeAtLevel4, kHeader + "\n"},
+                    EmptyCase{"table_keeps_its_header_line", "table", kGuildRangeAtLevel4, TableHeader()},
+                    EmptyCase{"json_is_an_empty_array", "json", kGuildRangeAtLevel4, "[\n]\n"},
+                    EmptyCase{"csv_of_a_named_guild_below_level_20_keeps_its_header", "csv",
+                              kNamedGuildOverLevels4To19, kHeader + "\n"},
+                    EmptyCase{"table_of_a_named_guild_below_level_20_keeps_its_header", "table",
+                              kNamedGuildOverLevels4To19, TableHeader()},
+                    EmptyCase{"json_of_a_named_guild_below_level_20_is_an_empty_array", "json",
+                              kNamedGuildOverLevels4To19, "[\n]\n"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 struct TaxTextCase {
@@ -124,13 +122,14 @@ TEST_P(TaxPercentText, IsShortestExact) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, TaxPercentText,
-    testing::Values(
-        TaxTextCase{"whole_rate_has_no_point", {}, "10"},
-        TaxTextCase{"other_guild_eight_places_is_22_5",
-                    {"--char-level", "20", "--guild", "1", "--bag", "1"}, "22.5"},
-        TaxTextCase{"exempt_guild_without_law_eight_places_is_7_5",
-                    {"--char-level", "20", "--guild", "2", "--bag", "1", "--law", "off"}, "7.5"},
-        TaxTextCase{"exempt_guild_under_law_is_0", {"--char-level", "20", "--guild", "2"}, "0"}),
+    testing::Values(TaxTextCase{"whole_rate_has_no_point", {}, "10"},
+                    TaxTextCase{"other_guild_eight_places_is_22_5",
+                                {"--char-level", "20", "--guild", "1", "--bag", "1"},
+                                "22.5"},
+                    TaxTextCase{"exempt_guild_without_law_eight_places_is_7_5",
+                                {"--char-level", "20", "--guild", "2", "--bag", "1", "--law", "off"},
+                                "7.5"},
+                    TaxTextCase{"exempt_guild_under_law_is_0", {"--char-level", "20", "--guild", "2"}, "0"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 struct QuoteCase {
@@ -152,15 +151,14 @@ TEST_P(TextFields, AreEscapedForTheirFormat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, TextFields,
-    testing::Values(
-        QuoteCase{"plain_utf8_passes", "Кристахап", "Кристахап", "\"Кристахап\""},
-        QuoteCase{"space_needs_no_quotes", "Большое пузо", "Большое пузо", "\"Большое пузо\""},
-        QuoteCase{"comma_is_quoted", "a,b", "\"a,b\"", "\"a,b\""},
-        QuoteCase{"quote_is_doubled_or_escaped", "say \"hi\"", "\"say \"\"hi\"\"\"",
-                  "\"say \\\"hi\\\"\""},
-        QuoteCase{"line_break_is_quoted", "a\nb", "\"a\nb\"", "\"a\\nb\""},
-        QuoteCase{"backslash", "a\\b", "a\\b", "\"a\\\\b\""},
-        QuoteCase{"control_character", "a\x01z", "a\x01z", "\"a\\u0001z\""}),
+    testing::Values(QuoteCase{"plain_utf8_passes", "Кристахап", "Кристахап", "\"Кристахап\""},
+                    QuoteCase{"space_needs_no_quotes", "Большое пузо", "Большое пузо", "\"Большое пузо\""},
+                    QuoteCase{"comma_is_quoted", "a,b", "\"a,b\"", "\"a,b\""},
+                    QuoteCase{"quote_is_doubled_or_escaped", "say \"hi\"", "\"say \"\"hi\"\"\"",
+                              "\"say \\\"hi\\\"\""},
+                    QuoteCase{"line_break_is_quoted", "a\nb", "\"a\nb\"", "\"a\\nb\""},
+                    QuoteCase{"backslash", "a\\b", "a\\b", "\"a\\\\b\""},
+                    QuoteCase{"control_character", "a\x01z", "a\x01z", "\"a\\u0001z\""}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 // The characters from..from+count of a UTF-8 line.
@@ -178,8 +176,8 @@ TEST(Table, LinesUpByCharactersNotBytes) {
   // Cyrillic names of different lengths (one with a space), negative gold
   // prices and a fractional tax: every line must be as many characters wide as
   // the header, and the name column must start in the same character column.
-  const auto run = RunWith({"--pendant", "0,17,4", "--level", "1,77", "--char-level", "20",
-                            "--guild", "1", "--bag", "1", "--format", "table"});
+  const auto run = RunWith({"--pendant", "0,17,4", "--level", "1,77", "--char-level", "20", "--guild", "1",
+                            "--bag", "1", "--format", "table"});
   ASSERT_EQ(run.status, 0);
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 1u + 1 + 2 + 2);  // the beginner's pendant has only level 1
@@ -237,9 +235,8 @@ TEST(Program, VersionAndHelp) {
   const auto help = RunWith({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: mertsalin-prices"));
-  for (const char* option : {"--list", "--pendant", "--level", "--resales", "--char-level",
-                             "--rate", "--guild", "--bag", "--law", "--currency", "--price",
-                             "--format", "--version"})
+  for (const char* option : {"--list", "--pendant", "--level", "--resales", "--char-level", "--rate",
+                             "--guild", "--bag", "--law", "--currency", "--price", "--format", "--version"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   EXPECT_EQ(help.err, "");
 }

@@ -43,8 +43,8 @@ struct RangeCase {
   std::int64_t lo;
   std::int64_t hi;
   std::vector<std::string> beside;  // options that make one row of the bounds
-  std::string allowed;  // how the error line's "allowed:" begins
-  std::string help;     // what the option's line of --help says
+  std::string allowed;              // how the error line's "allowed:" begins
+  std::string help;                 // what the option's line of --help says
 };
 
 std::vector<RangeCase> Ranges() {
@@ -53,16 +53,26 @@ std::vector<RangeCase> Ranges() {
   const std::int64_t top = PendStats[tallest].Overlevel;
   const std::vector<std::string> oneRow{"--pendant", "1", "--level", "1"};
   return {
-      {"pendant", "--pendant", "pendant", 0, PendantCount() - 1, {"--level", "1"},
-       "an index " + FromTo(0, PendantCount() - 1), "an index " + FromTo(0, PendantCount() - 1)},
-      {"level", "--level", "level", 1, top, {"--pendant", N(static_cast<std::int64_t>(tallest))},
+      {"pendant",
+       "--pendant",
+       "pendant",
+       0,
+       PendantCount() - 1,
+       {"--level", "1"},
+       "an index " + FromTo(0, PendantCount() - 1),
+       "an index " + FromTo(0, PendantCount() - 1)},
+      {"level",
+       "--level",
+       "level",
+       1,
+       top,
+       {"--pendant", N(static_cast<std::int64_t>(tallest))},
        "1 to the pendant's highest level (at most " + N(top) + ")",
        "1 to the pendant's highest level"},
-      {"resales", "--resales", "resales", 0, kMaxReSellCount, oneRow,
-       FromTo(0, kMaxReSellCount), "resales left, " + FromTo(0, kMaxReSellCount)},
+      {"resales", "--resales", "resales", 0, kMaxReSellCount, oneRow, FromTo(0, kMaxReSellCount),
+       "resales left, " + FromTo(0, kMaxReSellCount)},
       {"char_level", "--char-level", "char_level", kMinCharLevel, kMaxCharLevel, oneRow,
-       FromTo(kMinCharLevel, kMaxCharLevel),
-       "character level " + FromTo(kMinCharLevel, kMaxCharLevel)},
+       FromTo(kMinCharLevel, kMaxCharLevel), "character level " + FromTo(kMinCharLevel, kMaxCharLevel)},
       {"rate", "--rate", "rate", kMinCrystRate, kMaxCrystRate, oneRow,
        "a whole number " + FromTo(kMinCrystRate, kMaxCrystRate),
        "crystal rate " + FromTo(kMinCrystRate, kMaxCrystRate)},
@@ -87,8 +97,8 @@ TEST_P(ModelRange, BoundsGiveRowsAndBothTextsStateThem) {
     args.insert(args.end(), {c.option, N(outside)});
     const auto run = RunWith(args);
     EXPECT_EQ(run.status, 2);
-    const std::string line = "mertsalin-prices: " + c.option + ": '" + N(outside) +
-                             "' is out of range; allowed: " + c.allowed;
+    const std::string line =
+        "mertsalin-prices: " + c.option + ": '" + N(outside) + "' is out of range; allowed: " + c.allowed;
     EXPECT_TRUE(run.err.starts_with(line)) << run.err;
   }
   const auto help = Lines(RunWith({"--help"}).out);
@@ -119,8 +129,10 @@ TEST(Help, ShowsTheOptionsTheErrorLinesAllowInTheirOrderAndTheProgramTakesThem) 
   std::smatch m;
   for (const auto& line : Lines(RunWith({"--help"}).out)) {
     if (!std::regex_search(line, m, optionLine)) continue;
-    if (m[1].matched) shown.insert(shown.end(), {m[1].str(), m[2].str()});
-    else shown.push_back(m[3].str());
+    if (m[1].matched)
+      shown.insert(shown.end(), {m[1].str(), m[2].str()});
+    else
+      shown.push_back(m[3].str());
   }
   ASSERT_FALSE(allowed.empty()) << list;
   EXPECT_EQ(shown, allowed);
@@ -144,8 +156,7 @@ class OptionWords : public testing::TestWithParam<WordsOf> {};
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
   std::size_t start = 0;
-  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos;
-       start = at + separator.size())
+  for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size())
     parts.push_back(text.substr(start, at - start));
   parts.push_back(text.substr(start));
   return parts;
@@ -189,19 +200,18 @@ TEST_P(OptionWords, EveryWordOfHelpSelectsWhatItsNumberSelects) {
   EXPECT_EQ(named, words.size()) << "--help has words that the error line does not allow: " << *own;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, OptionWords,
-    // The law changes the tax only of a guild, and a guild needs char level 20.
-    testing::Values(WordsOf{"--law", {"--pendant", "1", "--level", "2", "--guild", "all",
-                                      "--char-level", "20"}},
-                    WordsOf{"--currency", {"--pendant", "1", "--level", "2"}}),
-    [](const auto& info) { return info.param.option.substr(2); });
+INSTANTIATE_TEST_SUITE_P(Options, OptionWords,
+                         // The law changes the tax only of a guild, and a guild needs char level 20.
+                         testing::Values(WordsOf{"--law",
+                                                 {"--pendant", "1", "--level", "2", "--guild", "all",
+                                                  "--char-level", "20"}},
+                                         WordsOf{"--currency", {"--pendant", "1", "--level", "2"}}),
+                         [](const auto& info) { return info.param.option.substr(2); });
 
 TEST(Help, RussianWordsAreAmongTheWordsShown) {
   const auto help = RunWith({"--help"}).out;
   EXPECT_NE(help.find("  --law on|off|да|нет|1|0\n"), std::string::npos) << help;
-  EXPECT_NE(help.find("  --currency crystals|gold|кристаллы|золото|0|1\n"), std::string::npos)
-      << help;
+  EXPECT_NE(help.find("  --currency crystals|gold|кристаллы|золото|0|1\n"), std::string::npos) << help;
 }
 
 // The section on the output columns: its labels, split at their commas.
@@ -251,11 +261,9 @@ long long TopLevel(const prices_test::Csv& csv, std::size_t row) {
 }
 
 std::vector<Marker> Markers() {
-  const std::vector<std::string> levels{"--level", "1-3,95-100", "--resales", "0,1,10",
-                                        "--char-level", "4,79"};
-  const auto atLevelOne = [](const prices_test::Csv& csv, std::size_t r) {
-    return csv.Num(r, "level") == 1;
-  };
+  const std::vector<std::string> levels{"--level", "1-3,95-100",   "--resales",
+                                        "0,1,10",  "--char-level", "4,79"};
+  const auto atLevelOne = [](const prices_test::Csv& csv, std::size_t r) { return csv.Num(r, "level") == 1; };
   return {
       {"no_gold_price_below", "min_gold", -1, "-1 at level 1", levels, atLevelOne, true},
       {"no_gold_price_above", "max_gold", -1, "-1 at level 1", levels, atLevelOne, true},
@@ -264,19 +272,29 @@ std::vector<Marker> Markers() {
          return TopLevel(csv, r) > 1 && csv.Num(r, "level") == TopLevel(csv, r);
        },
        true},
-      {"no_upgrade_of_a_single_level", "next_up_price", -1, "-1 for a pendant of a single level",
-       levels,
+      {"no_upgrade_of_a_single_level", "next_up_price", -1, "-1 for a pendant of a single level", levels,
        [](const prices_test::Csv& csv, std::size_t r) { return TopLevel(csv, r) == 1; }, true},
-      {"crystals_at_level_one_even_for_gold", "currency", 0, "always 0 at",
-       {"--level", "1-3", "--currency", "gold"}, atLevelOne, true},
-      {"no_tax_in_the_exempt_guild_under_the_law", "tax_percent", 0, "0 in the tax-exempt guild",
-       {"--pendant", "1", "--level", "2", "--char-level", "20", "--guild", "all", "--bag", "all",
-        "--law", "all"},
+      {"crystals_at_level_one_even_for_gold",
+       "currency",
+       0,
+       "always 0 at",
+       {"--level", "1-3", "--currency", "gold"},
+       atLevelOne,
+       true},
+      {"no_tax_in_the_exempt_guild_under_the_law",
+       "tax_percent",
+       0,
+       "0 in the tax-exempt guild",
+       {"--pendant", "1", "--level", "2", "--char-level", "20", "--guild", "all", "--bag", "all", "--law",
+        "all"},
        [](const prices_test::Csv& csv, std::size_t r) {
          return csv.Num(r, "guild") == 2 && csv.Num(r, "law") == 1;
        },
        true},
-      {"lower_crystal_bound_of_nothing", "min_crys", 0, "min_crys may be 0",
+      {"lower_crystal_bound_of_nothing",
+       "min_crys",
+       0,
+       "min_crys may be 0",
        {"--level", "1-2", "--resales", "all"},
        [](const prices_test::Csv& csv, std::size_t r) {
          return csv.Num(r, "level") == 1 && csv.Num(r, "resales") <= 1;

@@ -12,8 +12,8 @@ TEST(Executable, RowsGoToStandardOutput) {
   const auto run = Execute("--pendant 'Кристахап' --level 76-78 --format table");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, prices_test::RunWith({"--pendant", "Кристахап", "--level", "76-78",
-                                           "--format", "table"}).out);
+  EXPECT_EQ(run.out,
+            prices_test::RunWith({"--pendant", "Кристахап", "--level", "76-78", "--format", "table"}).out);
 }
 
 TEST(Executable, BadArgumentGoesToStandardErrorWithStatus2) {
@@ -63,19 +63,17 @@ TEST_P(OutputCannotBeWritten, FailsWithOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Executable, OutputCannotBeWritten,
     testing::Values(
-        FullDiskCase{"one_row_that_fits_the_buffer_fails_on_the_last_flush",
-                     "--pendant 1 --level 50", 1, "cannot write to standard output"},
+        FullDiskCase{"one_row_that_fits_the_buffer_fails_on_the_last_flush", "--pendant 1 --level 50", 1,
+                     "cannot write to standard output"},
         FullDiskCase{"many_rows_fail_at_the_first_full_buffer", "--resales all", 1,
                      "cannot write to standard output"},
         FullDiskCase{"a_table_fails_too", "--pendant 17 --format table", 1,
                      "cannot write to standard output"},
-        FullDiskCase{"a_json_document_fails_too", "--format json", 1,
-                     "cannot write to standard output"},
+        FullDiskCase{"a_json_document_fails_too", "--format json", 1, "cannot write to standard output"},
         FullDiskCase{"the_pendant_list_fails_too", "--list", 1, "cannot write to standard output"},
         FullDiskCase{"the_usage_text_fails_too", "--help", 1, "cannot write to standard output"},
         FullDiskCase{"the_version_fails_too", "--version", 1, "cannot write to standard output"},
-        FullDiskCase{"a_bad_argument_keeps_its_own_status_and_line", "--level 5-3", 2,
-                     "--level: '5-3'"}),
+        FullDiskCase{"a_bad_argument_keeps_its_own_status_and_line", "--level 5-3", 2, "--level: '5-3'"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace

@@ -50,8 +50,8 @@ std::string Replaced(std::string text, const std::string& after, const std::stri
 
 // The printed rules under a name and date of their own.
 std::string Renamed(const std::string& name = "Патч") {
-  return Replaced(Replaced(Printed(), "", "name = \"Зурмала Онлайн\"", "name = \"" + name + "\""),
-                  "", "date = 2026-12-15", "date = 2026-12-20");
+  return Replaced(Replaced(Printed(), "", "name = \"Зурмала Онлайн\"", "name = \"" + name + "\""), "",
+                  "date = 2026-12-15", "date = 2026-12-20");
 }
 
 Csv CsvOfProgram(const std::vector<std::string>& args) {
@@ -90,11 +90,12 @@ TEST(PrintRules, WritesTheRulesOfTheFileInForce) {
 
 TEST(Rules, AFileOfTheBuiltInRulesChangesNoOutput) {
   const std::string file = WriteTemp("same.toml", Printed());
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--version"}, {"--pendant", "17", "--level", "76-78"},
-        {"--pendant", "17", "--level", "76-78", "--format", "table"},
-        {"--pendant", "17", "--level", "76-78", "--format", "json"},
-        {"--list", "--format", "json"}, {"--help"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"},
+                                               {"--pendant", "17", "--level", "76-78"},
+                                               {"--pendant", "17", "--level", "76-78", "--format", "table"},
+                                               {"--pendant", "17", "--level", "76-78", "--format", "json"},
+                                               {"--list", "--format", "json"},
+                                               {"--help"}}) {
     const auto run = RunProgram(With({"--rules", file}, args));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, RunWith(args).out) << args[0];
@@ -130,9 +131,8 @@ bool InTheChangedCell(const Csv& csv, std::size_t row) {
 
 TEST_F(Patch, RowsChangeExactlyWhereTheChangedNumbersEnter) {
   // Both currencies, every tax cell, sellers on both sides of farmer group 30.
-  const std::vector<std::string> grid{"--level",   "1,2,50,96", "--char-level", "4,40",
-                                      "--guild",   "all",       "--bag",        "all",
-                                      "--law",     "all",       "--currency",   "all"};
+  const std::vector<std::string> grid{"--level", "1,2,50,96", "--char-level", "4,40", "--guild",    "all",
+                                      "--bag",   "all",       "--law",        "all",  "--currency", "all"};
   const Csv before = CsvOfProgram(grid), after = CsvOfProgram(Under(grid));
   ASSERT_EQ(after.rows.size(), before.rows.size());
   ASSERT_GT(before.rows.size(), 1000u);
@@ -247,25 +247,27 @@ TEST_P(Stamp, SaysWhichRulesInTableAndJsonAndLeavesCsvAlone) {
   } else {
     // Today's array as the value of "records", the rules named before it.
     ASSERT_TRUE(today.starts_with("[") && today.ends_with("]\n")) << today;
-    EXPECT_EQ(run.out, "{\"rules\":{\"name\":\"Патч \\\"Зима\\\"\",\"date\":\"2026-12-20\"},"
-                       "\"records\":" + today.substr(0, today.size() - 1) + "}\n");
+    EXPECT_EQ(run.out,
+              "{\"rules\":{\"name\":\"Патч \\\"Зима\\\"\",\"date\":\"2026-12-20\"},"
+              "\"records\":" +
+                  today.substr(0, today.size() - 1) + "}\n");
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Stamp,
-    testing::Values(
-        StampCase{"csv_rows", {"--pendant", "17", "--level", "76-78"}},
-        StampCase{"csv_list", {"--list"}},
-        StampCase{"table_rows", {"--pendant", "17", "--level", "76-78", "--format", "table"}},
-        StampCase{"table_list", {"--list", "--format", "table"}},
-        StampCase{"json_rows", {"--pendant", "0,17", "--level", "1", "--format", "json"}},
-        StampCase{"json_list", {"--list", "--format", "json"}},
-        // A guild named from a range below group 20 skips every row.
-        StampCase{"json_without_rows",
-                  {"--pendant", "1", "--char-level", "4-19", "--guild", "1", "--format", "json"}},
-        StampCase{"table_without_rows",
-                  {"--pendant", "1", "--char-level", "4-19", "--guild", "1", "--format", "table"}}),
+    testing::Values(StampCase{"csv_rows", {"--pendant", "17", "--level", "76-78"}},
+                    StampCase{"csv_list", {"--list"}},
+                    StampCase{"table_rows", {"--pendant", "17", "--level", "76-78", "--format", "table"}},
+                    StampCase{"table_list", {"--list", "--format", "table"}},
+                    StampCase{"json_rows", {"--pendant", "0,17", "--level", "1", "--format", "json"}},
+                    StampCase{"json_list", {"--list", "--format", "json"}},
+                    // A guild named from a range below group 20 skips every row.
+                    StampCase{"json_without_rows",
+                              {"--pendant", "1", "--char-level", "4-19", "--guild", "1", "--format", "json"}},
+                    StampCase{
+                        "table_without_rows",
+                        {"--pendant", "1", "--char-level", "4-19", "--guild", "1", "--format", "table"}}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Rules, AFortiethPendantCanBeChosenAndIsListed) {
@@ -304,8 +306,7 @@ TEST(Rules, AFortiethPendantCanBeChosenAndIsListed) {
   EXPECT_NE(help.find("the 40 pendants"), std::string::npos) << help;
   const auto above = RunProgram({"--rules", file, "--pendant", "40"});
   EXPECT_EQ(above.status, 2);
-  EXPECT_NE(above.err.find("--pendant: '40' is out of range; allowed: an index 0 to 39"),
-            std::string::npos)
+  EXPECT_NE(above.err.find("--pendant: '40' is out of range; allowed: an index 0 to 39"), std::string::npos)
       << above.err;
 }
 
@@ -328,8 +329,7 @@ TEST_P(Damaged, IsRefusedWithOneLineGivingThePlace) {
   ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
   std::smatch place;
   const std::string err = Lines(run.err)[0];
-  ASSERT_TRUE(std::regex_match(err, place, std::regex("mertsalin-prices: (.*):(\\d+):(\\d+): (.*)")))
-      << err;
+  ASSERT_TRUE(std::regex_match(err, place, std::regex("mertsalin-prices: (.*):(\\d+):(\\d+): (.*)"))) << err;
   EXPECT_EQ(place[1].str(), file);
   EXPECT_EQ(std::stoul(place[2].str()), damage.line) << err;
   EXPECT_GE(std::stoul(place[3].str()), 1u) << err;
@@ -338,23 +338,22 @@ TEST_P(Damaged, IsRefusedWithOneLineGivingThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, Damaged,
-    testing::Values(
-        DamageCase{"not_toml", "name =", "name = \"", "name = ",
-                   "Error while parsing value: could not determine value type"},
-        DamageCase{"overlevel_above_100", "\"Кристахап\"", "Overlevel = 100", "Overlevel = 101",
-                   "pendant \"Кристахап\": Overlevel must be a whole number from 1 to 100"},
-        DamageCase{"a_price_class_without_band_rules", "\"Антимаг\"", "OverPrice = 15",
-                   "OverPrice = 30",
-                   "pendant \"Антимаг\": OverPrice must be a price class the band rules know: 3, 5, "
-                   "10, 15, 20, 25 or 50 (a new class needs a new version of the calculator)"},
-        DamageCase{"basic_above_over", "\"Антимаг\"", "OverPrice = 15", "OverPrice = 10",
-                   "pendant \"Антимаг\": OverPrice must be at least BasicPrice"},
-        DamageCase{"a_misspelt_field", "\"Антимаг\"", "LastLevel", "LastLvl",
-                   "pendant \"Антимаг\": unknown key \"LastLvl\""},
-        DamageCase{"a_tax_rate_above_100", "[tax.law_in_force]", "rate = 15.0", "rate = 150.0",
-                   "tax.law_in_force.no_guild[1]: rate must be a number from 0 to 100"},
-        DamageCase{"a_date_as_text", "date =", "2026-12-15", "\"15.12.2026\"",
-                   "date must be a day written as 2026-12-15"}),
+    testing::Values(DamageCase{"not_toml", "name =", "name = \"",
+                               "name = ", "Error while parsing value: could not determine value type"},
+                    DamageCase{"overlevel_above_100", "\"Кристахап\"", "Overlevel = 100", "Overlevel = 101",
+                               "pendant \"Кристахап\": Overlevel must be a whole number from 1 to 100"},
+                    DamageCase{
+                        "a_price_class_without_band_rules", "\"Антимаг\"", "OverPrice = 15", "OverPrice = 30",
+                        "pendant \"Антимаг\": OverPrice must be a price class the band rules know: 3, 5, "
+                        "10, 15, 20, 25 or 50 (a new class needs a new version of the calculator)"},
+                    DamageCase{"basic_above_over", "\"Антимаг\"", "OverPrice = 15", "OverPrice = 10",
+                               "pendant \"Антимаг\": OverPrice must be at least BasicPrice"},
+                    DamageCase{"a_misspelt_field", "\"Антимаг\"", "LastLevel", "LastLvl",
+                               "pendant \"Антимаг\": unknown key \"LastLvl\""},
+                    DamageCase{"a_tax_rate_above_100", "[tax.law_in_force]", "rate = 15.0", "rate = 150.0",
+                               "tax.law_in_force.no_guild[1]: rate must be a number from 0 to 100"},
+                    DamageCase{"a_date_as_text", "date =", "2026-12-15", "\"15.12.2026\"",
+                               "date must be a day written as 2026-12-15"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 // Files that are refused before their text is read as rules.
@@ -379,17 +378,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UnreadableCase{"missing", [] { return testing::TempDir() + "/no-such-rules.toml"; },
                        "cannot be read (No such file or directory)"},
-        UnreadableCase{"a_folder", [] { return testing::TempDir(); },
-                       "cannot be read (Is a directory)"},
+        UnreadableCase{"a_folder", [] { return testing::TempDir(); }, "cannot be read (Is a directory)"},
         UnreadableCase{"one_byte_above_the_bound",
-                       [] {
-                         return WriteTemp("huge.toml",
-                                          std::string(rules::kMaxFileBytes + 1, '#'));
-                       },
+                       [] { return WriteTemp("huge.toml", std::string(rules::kMaxFileBytes + 1, '#')); },
                        "larger than 1024 KiB"},
         // Endless: only a read that stops past the bound ever ends.
-        UnreadableCase{"endless", [] { return std::string("/dev/zero"); },
-                       "larger than 1024 KiB"}),
+        UnreadableCase{"endless", [] { return std::string("/dev/zero"); }, "larger than 1024 KiB"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Rules, AFileOfExactlyTheBoundIsRead) {

@@ -42,8 +42,7 @@ Run Execute(const std::string& args, std::string outPath) {
   const std::string command =
       std::string("'") + PRICES_EXE + "' " + args + " >'" + outPath + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(),
-          ReadAll(err)};
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(), ReadAll(err)};
 }
 
 Run RunProgram(const std::vector<std::string>& args) {
@@ -58,8 +57,7 @@ Run RunProgram(const std::vector<std::string>& args) {
 
 std::string WriteTemp(const std::string& name, const std::string& text) {
   // The process id keeps apart the files of test runs that share the folder.
-  const std::string path =
-      testing::TempDir() + "/prices_test_" + std::to_string(getpid()) + "_" + name;
+  const std::string path = testing::TempDir() + "/prices_test_" + std::to_string(getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }

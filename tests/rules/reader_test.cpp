@@ -70,7 +70,8 @@ TEST_P(Refuses, TheWholeFileWithThePlaceOfItsMistake) {
   const rules::ReadResult read = rules::Read(text, "damaged.toml");
   EXPECT_FALSE(read.rules.has_value());
   std::smatch place;
-  ASSERT_TRUE(std::regex_match(read.error, place, std::regex(R"(damaged\.toml:(\d+):(\d+): (.*))"))) << read.error;
+  ASSERT_TRUE(std::regex_match(read.error, place, std::regex(R"(damaged\.toml:(\d+):(\d+): (.*))")))
+      << read.error;
   EXPECT_EQ(place[3].str(), c.error);
   // The line of the mistake, or of the table that misses a field.
   EXPECT_LE(std::stoul(place[1].str()), line);
@@ -81,7 +82,8 @@ TEST_P(Refuses, TheWholeFileWithThePlaceOfItsMistake) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, Refuses,
     testing::Values(
-        DamageCase{"not_toml", "name =", "name = \"", "name = ", "Error while parsing value: could not determine value type"},
+        DamageCase{"not_toml", "name =", "name = \"",
+                   "name = ", "Error while parsing value: could not determine value type"},
         DamageCase{"overlevel_below_the_last_level", "\"Кристахап\"", "Overlevel = 100", "Overlevel = 70",
                    "pendant \"Кристахап\": Overlevel must be 1 to 100 and at least LastLevel"},
         DamageCase{"overlevel_above_100", "\"Кристахап\"", "Overlevel = 100", "Overlevel = 101",
@@ -90,35 +92,43 @@ INSTANTIATE_TEST_SUITE_P(
                    "pendant \"Антимаг\": OverPrice must be a whole number from 1 to 65535"},
         DamageCase{"basic_above_over", "\"Кристахап\"", "OverPrice = 50", "OverPrice = 20",
                    "pendant \"Кристахап\": OverPrice must be at least BasicPrice"},
-        DamageCase{"a_price_class_without_band_rules", "\"Антимаг\"", "OverPrice = 15", "OverPrice = 30",
-                   "pendant \"Антимаг\": OverPrice must be a price class the band rules know: 3, 5, 10, 15, 20, 25 "
-                   "or 50 (a new class needs a new version of the calculator)"},
+        DamageCase{
+            "a_price_class_without_band_rules", "\"Антимаг\"", "OverPrice = 15", "OverPrice = 30",
+            "pendant \"Антимаг\": OverPrice must be a price class the band rules know: 3, 5, 10, 15, 20, 25 "
+            "or 50 (a new class needs a new version of the calculator)"},
         DamageCase{"a_price_with_a_point", "\"Антимаг\"", "BasicPrice = 15", "BasicPrice = 15.0",
                    "pendant \"Антимаг\": BasicPrice must be a whole number from 1 to 65535"},
         DamageCase{"a_field_missing", "\"Антимаг\"", "LastLevel = 96\n", "",
                    "pendant \"Антимаг\": LastLevel is missing"},
-        DamageCase{"a_misspelt_field", "\"Антимаг\"", "LastLevel", "LastLvl", "pendant \"Антимаг\": unknown key \"LastLvl\""},
+        DamageCase{"a_misspelt_field", "\"Антимаг\"", "LastLevel", "LastLvl",
+                   "pendant \"Антимаг\": unknown key \"LastLvl\""},
         DamageCase{"two_pendants_of_one_name", "\"Антимаг\"", "\"Антимаг\"", "\"Антивудот\"",
                    "pendant \"Антивудот\": the name is used by another pendant"},
-        DamageCase{"an_empty_name", "\"Антимаг\"", "\"Антимаг\"", "\"\"",
-                   "pendant 2: name must be a text of 1 to 40 characters, without control or direction characters"},
-        DamageCase{"a_name_that_reverses_text", "\"Антимаг\"", "\"Антимаг\"", "\"Анти\\u202Eмаг\"",
-                   "pendant 2: name must be a text of 1 to 40 characters, without control or direction characters"},
+        DamageCase{
+            "an_empty_name", "\"Антимаг\"", "\"Антимаг\"", "\"\"",
+            "pendant 2: name must be a text of 1 to 40 characters, without control or direction characters"},
+        DamageCase{
+            "a_name_that_reverses_text", "\"Антимаг\"", "\"Антимаг\"", "\"Анти\\u202Eмаг\"",
+            "pendant 2: name must be a text of 1 to 40 characters, without control or direction characters"},
         DamageCase{"a_rules_name_with_a_line_break", "name =", "\"Зурмала Онлайн\"", "\"Зурмала\\nОнлайн\"",
                    "name must be a text of 1 to 40 characters, without control or direction characters"},
-        DamageCase{"a_rules_name_too_long", "name =", "\"Зурмала Онлайн\"", "\"Зурмала Онлайн, патч от пятнадцатого декабря\"",
+        DamageCase{"a_rules_name_too_long", "name =", "\"Зурмала Онлайн\"",
+                   "\"Зурмала Онлайн, патч от пятнадцатого декабря\"",
                    "name must be a text of 1 to 40 characters, without control or direction characters"},
-        DamageCase{"a_date_as_text", "date =", "2026-12-15", "\"15.12.2026\"", "date must be a day written as 2026-12-15"},
+        DamageCase{"a_date_as_text", "date =", "2026-12-15", "\"15.12.2026\"",
+                   "date must be a day written as 2026-12-15"},
         DamageCase{"a_tax_rate_above_100", "[tax.law_in_force]", "rate = 15,", "rate = 150,",
                    "tax.law_in_force.no_guild[1]: rate must be a number from 0 to 100"},
         DamageCase{"a_bag_missing_from_a_tax_row", "[tax.law_not_in_force]",
                    "  { rate = 20, caption = \"Налог    20 %\" },\n]", "]",
-                   "tax.law_not_in_force.no_guild: must be a list of 3 cells, one for each bag (12, 8 and 4 places)"},
-        DamageCase{"a_guild_missing_from_the_tax_table", "[tax.law_not_in_force]", "other_guild =", "otherguild =",
-                   "tax.law_not_in_force: unknown key \"otherguild\""},
-        DamageCase{"a_caption_with_a_tab", "[tax.law_in_force]", "\"Налог    10 %\"", "\"Налог\\t10 %\"",
-                   "tax.law_in_force.no_guild[0]: caption must be a text of 1 to 40 characters, without control or "
-                   "direction characters"},
+                   "tax.law_not_in_force.no_guild: must be a list of 3 cells, one for each bag (12, 8 and 4 "
+                   "places)"},
+        DamageCase{"a_guild_missing_from_the_tax_table", "[tax.law_not_in_force]",
+                   "other_guild =", "otherguild =", "tax.law_not_in_force: unknown key \"otherguild\""},
+        DamageCase{
+            "a_caption_with_a_tab", "[tax.law_in_force]", "\"Налог    10 %\"", "\"Налог\\t10 %\"",
+            "tax.law_in_force.no_guild[0]: caption must be a text of 1 to 40 characters, without control or "
+            "direction characters"},
         DamageCase{"fifteen_farmer_groups", "farm_groups", "480, ", "",
                    "crystal_rate: farm_groups must be a list of 16 whole numbers"},
         DamageCase{"a_farmer_group_of_nothing", "farm_groups", "480,", "0,",
@@ -127,9 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "crystal_rate: divisor must be a whole number from 1 to 1000000"},
         DamageCase{"a_factor_of_nothing", "factor", "factor = 0.9", "factor = 0",
                    "crystal_rate: factor must be a number above 0, at most 1000"},
-        DamageCase{"a_crystal_rate_below_one_gold", "factor", "factor = 0.9", "factor = 0.0001",
-                   "crystal_rate: farm_groups entry 0 over the divisor times the factor must give 1 to 9999999 gold "
-                   "a crystal"},
+        DamageCase{
+            "a_crystal_rate_below_one_gold", "factor", "factor = 0.9", "factor = 0.0001",
+            "crystal_rate: farm_groups entry 0 over the divisor times the factor must give 1 to 9999999 gold "
+            "a crystal"},
         DamageCase{"a_resale_step_that_leaves_nothing", "resale_step", "numerator = 6", "numerator = 10",
                    "resale_step: must be less than a tenth"},
         DamageCase{"a_shop_share_above_the_whole", "shop_share", "numerator = 1", "numerator = 5",
@@ -140,10 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error while parsing root table: expected keys, tables, whitespace or comments, saw 'Н'"},
         DamageCase{"a_russian_word_after_a_value", "date =", "2026-12-15", "2026-12-15 патч",
                    "Error while parsing key-value pair: expected a comment or whitespace, saw 'п'"},
-        DamageCase{"a_key_beside_the_ideographic_space", "name =", "name =", "\u3001name =",
-                   "Error while parsing root table: expected keys, tables, whitespace or comments, saw '\u3001'"},
-        DamageCase{"a_key_beside_the_byte_order_mark", "name =", "name =", "\ufe70name =",
-                   "Error while parsing root table: expected keys, tables, whitespace or comments, saw '\ufe70'"},
+        DamageCase{
+            "a_key_beside_the_ideographic_space", "name =", "name =", "\u3001name =",
+            "Error while parsing root table: expected keys, tables, whitespace or comments, saw '\u3001'"},
+        DamageCase{
+            "a_key_beside_the_byte_order_mark", "name =", "name =", "\ufe70name =",
+            "Error while parsing root table: expected keys, tables, whitespace or comments, saw '\ufe70'"},
         DamageCase{"a_guild_farmer_group_beyond_the_levels", "guild_farm_group", "= 20", "= 81",
                    "guild_farm_group must be a whole number from 4 to 80"}),
     [](const auto& info) { return std::string(info.param.rule); });
@@ -161,7 +174,8 @@ TEST(Rules, MoreThanAThousandPendantsAreRefused) {
             "\"\nBasicPrice = 3\nOverPrice = 3\nLastLevel = 1\nOverlevel = 1\n";
   const rules::ReadResult read = rules::Read(text, "many.toml");
   EXPECT_FALSE(read.rules.has_value());
-  EXPECT_NE(read.error.find("pendant must be a list of 1 to 1000 [[pendant]] tables"), std::string::npos) << read.error;
+  EXPECT_NE(read.error.find("pendant must be a list of 1 to 1000 [[pendant]] tables"), std::string::npos)
+      << read.error;
 }
 
 // Figures under other rules, worked out by hand from the formulas.

@@ -33,16 +33,16 @@ enum class Close { Choose, Escape, ClickOutside };
 
 struct Event {
   Kind kind = Kind::Click;
-  QPoint at;        // window coordinates of a mouse event
-  int key = 0;      // Qt::Key
+  QPoint at;    // window coordinates of a mouse event
+  int key = 0;  // Qt::Key
   int modifiers = 0;
-  int delta = 0;    // wheel steps of 120
-  int target = 0;   // which price label, for OpenCopyMenu
-  QString text;     // the pasted text
+  int delta = 0;   // wheel steps of 120
+  int target = 0;  // which price label, for OpenCopyMenu
+  QString text;    // the pasted text
   Answer answer = Answer::Text;
   QString answerText;
   Close close = Close::Choose;
-  int item = 0;     // the row chosen when a list closes with a choice
+  int item = 0;  // the row chosen when a list closes with a choice
 };
 
 // What a run plays: the start-up answer and the events.
@@ -58,8 +58,7 @@ struct Spot {
   QRect rect;
 };
 
-Script MakeScript(std::uint64_t seed, std::size_t count, const std::vector<Spot>& spots,
-                  QSize window);
+Script MakeScript(std::uint64_t seed, std::size_t count, const std::vector<Spot>& spots, QSize window);
 
 // One line for a person reading a failure.
 QString Describe(const Event& e);

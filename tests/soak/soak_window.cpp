@@ -25,16 +25,18 @@
 
 namespace soak {
 
-std::optional<Reply> EventPrompter::InputBox(const QString&, const QString&,
-                                               const QString& defaultAnswer) {
+std::optional<Reply> EventPrompter::InputBox(const QString&, const QString&, const QString& defaultAnswer) {
   ++dialogs;
   if (!current) return startAnswer;  // the start-up question
   const Event& e = *current;
   current = nullptr;  // a second dialog in the same event is cancelled
   switch (e.answer) {
-    case Answer::Text: return e.answerText;
-    case Answer::Cancel: return Reply::Cancelled(defaultAnswer);
-    case Answer::NotShown: return std::nullopt;
+    case Answer::Text:
+      return e.answerText;
+    case Answer::Cancel:
+      return Reply::Cancelled(defaultAnswer);
+    case Answer::NotShown:
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -92,14 +94,20 @@ void SoakWindow::Play(const Event& e) {
     return w->geometry().center();
   };
   switch (e.kind) {
-    case Kind::Click: QTest::mouseClick(window, Qt::LeftButton, {}, e.at); break;
-    case Kind::DoubleClick: QTest::mouseDClick(window, Qt::LeftButton, {}, e.at); break;
-    case Kind::RightClick: QTest::mouseClick(window, Qt::RightButton, {}, e.at); break;
+    case Kind::Click:
+      QTest::mouseClick(window, Qt::LeftButton, {}, e.at);
+      break;
+    case Kind::DoubleClick:
+      QTest::mouseDClick(window, Qt::LeftButton, {}, e.at);
+      break;
+    case Kind::RightClick:
+      QTest::mouseClick(window, Qt::RightButton, {}, e.at);
+      break;
     case Kind::Wheel:
       if (QWidget* under = form->childAt(e.at)) {
         const QPointF local = under->mapFrom(form.get(), e.at);
-        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * e.delta),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * e.delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(under, &wheel);
       }
       break;
@@ -112,14 +120,18 @@ void SoakWindow::Play(const Event& e) {
       QGuiApplication::clipboard()->setText(e.text);
       QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
       break;
-    case Kind::OpenPendantList: QTest::mouseClick(window, Qt::LeftButton, {}, labelCentre("lbPendName")); break;
+    case Kind::OpenPendantList:
+      QTest::mouseClick(window, Qt::LeftButton, {}, labelCentre("lbPendName"));
+      break;
     case Kind::OpenCopyMenu: {
       static const char* const kPrices[] = {"lbMinGold", "lbMaxGold", "lbMinCrys",
                                             "lbMaxCrys", "lbSellTax", "lbIncome"};
       QTest::mouseClick(window, Qt::RightButton, {}, labelCentre(kPrices[e.target]));
       break;
     }
-    case Kind::OpenCurrencyList: QTest::mouseClick(window, Qt::LeftButton, {}, labelCentre("cbRestype")); break;
+    case Kind::OpenCurrencyList:
+      QTest::mouseClick(window, Qt::LeftButton, {}, labelCentre("cbRestype"));
+      break;
   }
   Drain();
   for (int attempt = 0; attempt < 4 && CloseOnePopup(e); ++attempt) Drain();
@@ -178,7 +190,8 @@ QStringList Disagreements(const display::ControlView& c, const QWidget* w) {
   if (c.shown) differs("shown", flag(w->isVisible()), flag(*c.shown));
   if (c.enabled) differs("enabled", flag(w->isEnabled()), flag(*c.enabled));
   if (c.checked)
-    if (const auto* box = qobject_cast<const QCheckBox*>(w)) differs("checked", flag(box->isChecked()), flag(*c.checked));
+    if (const auto* box = qobject_cast<const QCheckBox*>(w))
+      differs("checked", flag(box->isChecked()), flag(*c.checked));
   if (const auto* selector = qobject_cast<const QSpinBox*>(w)) {
     if (c.value) differs("the value", QString::number(selector->value()), QString::number(*c.value));
     if (c.maximum) differs("the maximum", QString::number(selector->maximum()), QString::number(*c.maximum));
@@ -224,8 +237,10 @@ QString SoakWindow::Check() const {
 
   expect(s.PendLevel >= 1 && s.PendLevel <= row.Overlevel,
          QStringLiteral("PendLevel %1 is outside 1..%2").arg(s.PendLevel).arg(row.Overlevel));
-  expect(s.FarmGroup == f.FarmGroup, QStringLiteral("FarmGroup %1 is not that of char level %2").arg(s.FarmGroup).arg(s.CharLevel));
-  expect(s.TaxPercent == f.TaxPercent, QStringLiteral("TaxPercent %1, fresh %2").arg(s.TaxPercent).arg(f.TaxPercent));
+  expect(s.FarmGroup == f.FarmGroup,
+         QStringLiteral("FarmGroup %1 is not that of char level %2").arg(s.FarmGroup).arg(s.CharLevel));
+  expect(s.TaxPercent == f.TaxPercent,
+         QStringLiteral("TaxPercent %1, fresh %2").arg(s.TaxPercent).arg(f.TaxPercent));
   expect(s.SaleCurrency == f.SaleCurrency, QStringLiteral("gold sale without a gold price"));
   expect(s.MinCrys == f.MinCrys && s.MaxCrys == f.MaxCrys && s.MinGold == f.MinGold &&
              s.MaxGold == f.MaxGold && s.DuckPrice == f.DuckPrice && s.NextUpPrice == f.NextUpPrice,
@@ -240,7 +255,11 @@ QString SoakWindow::Check() const {
   model::CalcSellTax(sale, s.SellPrice);
   expect(s.SellTax == sale.SellTax && s.Income == sale.Income,
          QStringLiteral("the sale at %1 pays %2 and leaves %3, a fresh settlement %4 and %5")
-             .arg(s.SellPrice).arg(s.SellTax).arg(s.Income).arg(sale.SellTax).arg(sale.Income));
+             .arg(s.SellPrice)
+             .arg(s.SellTax)
+             .arg(s.Income)
+             .arg(sale.SellTax)
+             .arg(sale.Income));
 
   // Every control against the description of the fresh evaluation, with the
   // state's own sale: the price last settled, or, while the tax label says a

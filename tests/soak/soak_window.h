@@ -21,7 +21,7 @@ namespace soak {
 class EventPrompter : public Prompter {
  public:
   std::optional<Reply> InputBox(const QString& caption, const QString& prompt,
-                                  const QString& defaultAnswer) override;
+                                const QString& defaultAnswer) override;
   void ErrorBox(const QString& message) override;
 
   const Event* current = nullptr;

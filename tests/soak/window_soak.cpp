@@ -50,12 +50,18 @@ std::optional<Options> Parse(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
     const unsigned long long v = std::stoull(argv[i + 1]);
-    if (name == "--events") o.events = v;
-    else if (name == "--seed") o.seed = v;
-    else if (name == "--warmup") o.warmup = v;
-    else if (name == "--memory-limit-kb") o.memoryLimitKb = static_cast<long>(v);
-    else if (name == "--trace") o.trace = v;
-    else return std::nullopt;
+    if (name == "--events")
+      o.events = v;
+    else if (name == "--seed")
+      o.seed = v;
+    else if (name == "--warmup")
+      o.warmup = v;
+    else if (name == "--memory-limit-kb")
+      o.memoryLimitKb = static_cast<long>(v);
+    else if (name == "--trace")
+      o.trace = v;
+    else
+      return std::nullopt;
   }
   if (argc % 2 == 0) return std::nullopt;
   if (o.warmup == 0) o.warmup = o.events / 10;
@@ -82,7 +88,8 @@ struct Failure {
 // Plays the events on a new window and checks it after each.
 std::optional<Failure> Replay(const soak::Script& script) {
   soak::SoakWindow window(script.startAnswer);
-  if (QString what = window.Check(); !what.isEmpty()) return Failure{0, QStringLiteral("at start-up: ") + what};
+  if (QString what = window.Check(); !what.isEmpty())
+    return Failure{0, QStringLiteral("at start-up: ") + what};
   for (std::size_t i = 0; i < script.events.size(); ++i) {
     window.Play(script.events[i]);
     if (QString what = window.Check(); !what.isEmpty()) return Failure{i, what};
@@ -97,7 +104,8 @@ soak::Script Shrink(soak::Script failing) {
     for (std::size_t start = 0; start < failing.events.size();) {
       soak::Script candidate = failing;
       const auto from = candidate.events.begin() + static_cast<std::ptrdiff_t>(start);
-      candidate.events.erase(from, from + static_cast<std::ptrdiff_t>(std::min(chunk, candidate.events.size() - start)));
+      candidate.events.erase(
+          from, from + static_cast<std::ptrdiff_t>(std::min(chunk, candidate.events.size() - start)));
       if (const auto f = Replay(candidate)) {
         candidate.events.resize(f->index + 1);
         failing = candidate;
@@ -152,7 +160,8 @@ int main(int argc, char** argv) {
   }
   {
     soak::SoakWindow window(script.startAnswer);
-    if (QString what = window.Check(); !what.isEmpty()) failure = Failure{0, QStringLiteral("at start-up: ") + what};
+    if (QString what = window.Check(); !what.isEmpty())
+      failure = Failure{0, QStringLiteral("at start-up: ") + what};
     for (std::size_t i = 0; i < script.events.size() && !failure; ++i) {
       if (i == options->warmup) before = MemoryBytes();
       if (options->trace && i % options->trace == 0)
@@ -167,8 +176,8 @@ int main(int argc, char** argv) {
   }
 
   if (failure) {
-    out << "FAULT after event " << failure->index << " of seed " << options->seed << ": "
-        << failure->what << "\n";
+    out << "FAULT after event " << failure->index << " of seed " << options->seed << ": " << failure->what
+        << "\n";
     soak::Script failing = script;
     failing.events.resize(failure->index + 1);
     out << "shrinking " << failing.events.size() << " events...\n";
@@ -188,16 +197,15 @@ int main(int argc, char** argv) {
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
   const long growth = after - before;
-  out << "0 faults in " << script.events.size() << " events; " << dialogs << " dialogs answered ("
-      << errors << " error boxes), " << popups << " lists and menus closed, " << links.opened
-      << " links caught\n";
+  out << "0 faults in " << script.events.size() << " events; " << dialogs << " dialogs answered (" << errors
+      << " error boxes), " << popups << " lists and menus closed, " << links.opened << " links caught\n";
 #ifdef SOAK_ASAN
   out << "live heap ";
 #else
   out << "resident memory ";
 #endif
-  out << "after " << options->warmup << " warm-up events: " << before / 1024 << " KB; at the end: "
-      << after / 1024 << " KB; growth " << growth / 1024 << " KB\n";
+  out << "after " << options->warmup << " warm-up events: " << before / 1024
+      << " KB; at the end: " << after / 1024 << " KB; growth " << growth / 1024 << " KB\n";
 #ifndef SOAK_ASAN
   out << "heap in use at the end: " << static_cast<long>(mallinfo2().uordblks) / 1024 << " KB\n";
 #endif

@@ -17,7 +17,6 @@
 
 using namespace steps;
 
-
 namespace {
 
 QAccessibleInterface* Accessible(Window& w, const QString& control) {
@@ -28,7 +27,8 @@ QAccessibleInterface* Accessible(Window& w, const QString& control) {
 // toggled).
 QString MainAction(QAccessibleActionInterface* actions) {
   const QStringList names = actions->actionNames();
-  for (const QString& name : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+  for (const QString& name :
+       {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
     if (names.contains(name)) return name;
   return {};
 }
@@ -79,33 +79,37 @@ void AccessibilityTest::controlsSayWhatTheyAreAndHold_data() {
   const QString menu = QAccessibleActionInterface::showMenuAction();
   // The default pendant, a seller of character level 50.
   QTest::newRow("pendant title: a button naming pendant, level and resales")
-      << "lbPendName" << button << "Кулон: Нубайчик (ур.1)  ПП: 10" << "Для выбора кулона кликните по названию"
-      << press;
+      << "lbPendName" << button << "Кулон: Нубайчик (ур.1)  ПП: 10"
+      << "Для выбора кулона кликните по названию" << press;
   QTest::newRow("pendant picture: the same button, the shop price as its hint")
-      << "imPend" << button << "Кулон: Нубайчик (ур.1)  ПП: 10" << "Цена в лавке: 3 кри/зел" << press;
+      << "imPend" << button << "Кулон: Нубайчик (ур.1)  ПП: 10"
+      << "Цена в лавке: 3 кри/зел" << press;
   QTest::newRow("resales: a button that says how many are left")
       << "lbReSell" << button << "Перепродаж осталось: 10"
       << "Количество перепродаж. Кликните, чтобы изменить..." << press;
-  QTest::newRow("bag picture: a button naming the bag")
-      << "imBag" << button << "Сумка: Рюкзачубище: 12 мест" << "Рюкзачубище: 12 мест" << press;
-  QTest::newRow("guild picture: a button naming the guild")
-      << "imGuild" << button << "Гильдия: Безгильдийный" << "Безгильдийный" << press;
+  QTest::newRow("bag picture: a button naming the bag") << "imBag" << button << "Сумка: Рюкзачубище: 12 мест"
+                                                        << "Рюкзачубище: 12 мест" << press;
+  QTest::newRow("guild picture: a button naming the guild") << "imGuild" << button << "Гильдия: Безгильдийный"
+                                                            << "Безгильдийный" << press;
   QTest::newRow("guild name: the same button, without a hint")
-      << "lbGuild" << button << "Гильдия: Безгильдийный" << "" << press;
+      << "lbGuild" << button << "Гильдия: Безгильдийный"
+      << "" << press;
   QTest::newRow("farmer group: a button with the character level")
-      << "lbFG" << button << "Уровень персонажа 50, ФГ: 50 - 54" << "Ваша фермерская группа (продавца)" << press;
+      << "lbFG" << button << "Уровень персонажа 50, ФГ: 50 - 54"
+      << "Ваша фермерская группа (продавца)" << press;
   QTest::newRow("crystal rate: a button with the rate in gold")
-      << "lbCrystPrice" << button << "Цена кристалла в золоте: 2880" << "Цена кристалла" << press;
-  QTest::newRow("gold coin: a button, not chosen")
-      << "imGold" << button << "Продажа за золото" << "Цена золотом" << press;
-  QTest::newRow("crystal: a button, chosen")
-      << "imCrys" << button << "Продажа за кристаллы, выбрано" << "Цена кристаллами" << press;
+      << "lbCrystPrice" << button << "Цена кристалла в золоте: 2880"
+      << "Цена кристалла" << press;
+  QTest::newRow("gold coin: a button, not chosen") << "imGold" << button << "Продажа за золото"
+                                                   << "Цена золотом" << press;
+  QTest::newRow("crystal: a button, chosen") << "imCrys" << button << "Продажа за кристаллы, выбрано"
+                                             << "Цена кристаллами" << press;
   QTest::newRow("small crystal: a button that says what it switches to")
-      << "imCryst_s" << button << "Продажа за кристаллы. Сменить на золото" << "Кликните, для оплаты золотом"
-      << press;
+      << "imCryst_s" << button << "Продажа за кристаллы. Сменить на золото"
+      << "Кликните, для оплаты золотом" << press;
   QTest::newRow("small coin, hidden while crystals are chosen: still described")
-      << "imGold_S" << button << "Продажа за золото. Сменить на кристаллы" << "Кликните, для оплаты кристаллами"
-      << press;
+      << "imGold_S" << button << "Продажа за золото. Сменить на кристаллы"
+      << "Кликните, для оплаты кристаллами" << press;
   QTest::newRow("law: a check box with its two-line hint")
       << "cbLaw" << int(QAccessible::CheckBox) << "Закон о нулевом налоге"
       << "Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше."
@@ -113,25 +117,37 @@ void AccessibilityTest::controlsSayWhatTheyAreAndHold_data() {
   // On Linux Qt names a list by its chosen item (the AT-SPI bridge leaves the
   // rest to label relations), so a list says what it holds.
   QTest::newRow("pendant list, hidden until opened: the chosen pendant")
-      << "cbMain" << int(QAccessible::ComboBox) << "Нубайчик" << "" << press;
+      << "cbMain" << int(QAccessible::ComboBox) << "Нубайчик"
+      << "" << press;
   QTest::newRow("currency list: the chosen currency")
-      << "cbRestype" << int(QAccessible::ComboBox) << "Продажа за кристаллы" << "" << "";
+      << "cbRestype" << int(QAccessible::ComboBox) << "Продажа за кристаллы"
+      << ""
+      << "";
   QTest::newRow("level selector, locked on a single-level pendant")
-      << "seLevel" << int(QAccessible::SpinBox) << "Уровень кулона" << "" << "";
-  QTest::newRow("sale price") << "leSellPrice" << int(QAccessible::EditableText) << "Цена продажи" << "" << "";
-  QTest::newRow("link to the other programs") << "llBP" << int(QAccessible::Link) << "Другие программы..." << ""
-                                              << press;
-  QTest::newRow("calculate, said in Russian letters")
-      << "bCalc" << button << "Рассчитать" << "Расчитать доход с продажи по этой цене" << press;
-  QTest::newRow("change pendant") << "bChange" << button << "Сменить кулон" << "" << press;
+      << "seLevel" << int(QAccessible::SpinBox) << "Уровень кулона"
+      << ""
+      << "";
+  QTest::newRow("sale price") << "leSellPrice" << int(QAccessible::EditableText) << "Цена продажи"
+                              << ""
+                              << "";
+  QTest::newRow("link to the other programs") << "llBP" << int(QAccessible::Link) << "Другие программы..."
+                                              << "" << press;
+  QTest::newRow("calculate, said in Russian letters") << "bCalc" << button << "Рассчитать"
+                                                      << "Расчитать доход с продажи по этой цене" << press;
+  QTest::newRow("change pendant") << "bChange" << button << "Сменить кулон"
+                                  << "" << press;
   QTest::newRow("lower gold bound: its currency, then no price")
-      << "lbMinGold" << int(QAccessible::StaticText) << "Золото. Нет цены" << "" << menu;
+      << "lbMinGold" << int(QAccessible::StaticText) << "Золото. Нет цены"
+      << "" << menu;
   QTest::newRow("upper crystal bound: its currency, then the whole caption")
-      << "lbMaxCrys" << int(QAccessible::StaticText) << "Кристаллы. Максимум: 3" << "" << menu;
+      << "lbMaxCrys" << int(QAccessible::StaticText) << "Кристаллы. Максимум: 3"
+      << "" << menu;
   QTest::newRow("tax paid: the whole caption")
-      << "lbSellTax" << int(QAccessible::StaticText) << "Вы заплатили налог:  1" << "" << menu;
+      << "lbSellTax" << int(QAccessible::StaticText) << "Вы заплатили налог:  1"
+      << "" << menu;
   QTest::newRow("income: the whole caption")
-      << "lbIncome" << int(QAccessible::StaticText) << "Вы получили:             0" << "" << menu;
+      << "lbIncome" << int(QAccessible::StaticText) << "Вы получили:             0"
+      << "" << menu;
 }
 
 void AccessibilityTest::controlsSayWhatTheyAreAndHold() {
@@ -197,13 +213,26 @@ void AccessibilityTest::priceLabelsOfferTheCopyMenu_data() {
   QTest::addColumn<QString>("level");
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("copied");  // kStale: the item is disabled
-  QTest::newRow("lower gold bound") << "50" << "lbMinGold" << "240 644";
-  QTest::newRow("upper gold bound") << "50" << "lbMaxGold" << "981 250";
-  QTest::newRow("lower crystal bound") << "50" << "lbMinCrys" << "300";
-  QTest::newRow("upper crystal bound") << "100" << "lbMaxCrys" << "4975";
-  QTest::newRow("income") << "100" << "lbIncome" << "1074";
-  QTest::newRow("tax paid") << "100" << "lbSellTax" << "120";
-  QTest::newRow("a blank gold bound has nothing to copy") << "1" << "lbMinGold" << kStale;
+  QTest::newRow("lower gold bound") << "50"
+                                    << "lbMinGold"
+                                    << "240 644";
+  QTest::newRow("upper gold bound") << "50"
+                                    << "lbMaxGold"
+                                    << "981 250";
+  QTest::newRow("lower crystal bound") << "50"
+                                       << "lbMinCrys"
+                                       << "300";
+  QTest::newRow("upper crystal bound") << "100"
+                                       << "lbMaxCrys"
+                                       << "4975";
+  QTest::newRow("income") << "100"
+                          << "lbIncome"
+                          << "1074";
+  QTest::newRow("tax paid") << "100"
+                            << "lbSellTax"
+                            << "120";
+  QTest::newRow("a blank gold bound has nothing to copy") << "1"
+                                                          << "lbMinGold" << kStale;
 }
 
 void AccessibilityTest::priceLabelsOfferTheCopyMenu() {
@@ -229,8 +258,7 @@ void AccessibilityTest::priceLabelsOfferTheCopyMenu() {
   STEP(choosePendant(w, kAntivudot));
   if (level != QLatin1String("1")) answerLevel(w, level);
   QAccessibleInterface* iface = Accessible(w, label);
-  QCOMPARE(iface->text(QAccessible::Name).endsWith(w.text(label.toLatin1().constData())),
-           copied != kStale);
+  QCOMPARE(iface->text(QAccessible::Name).endsWith(w.text(label.toLatin1().constData())), copied != kStale);
   iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
   auto* menu = w.find<QMenu>("pmMin");
   auto* item = w.find<QAction>("MenuItem1");
@@ -247,7 +275,9 @@ void AccessibilityTest::priceLabelsOfferTheCopyMenu() {
 void AccessibilityTest::linkPressOpensTheWikiPage() {
   Window w;
   w.show();
-  Accessible(w, QStringLiteral("llBP"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  Accessible(w, QStringLiteral("llBP"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
   QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://") + TForm1::WikiHost() +
                                          QStringLiteral("/index.php?title=Programms"))});
 }
@@ -257,19 +287,38 @@ void AccessibilityTest::namesFollowTheState_data() {
   QTest::addColumn<QString>("answer");
   QTest::addColumn<QString>("watched");
   QTest::addColumn<QString>("name");
-  QTest::newRow("resales: the count left")
-      << "lbReSell" << "4" << "lbReSell" << "Перепродаж осталось: 4";
-  QTest::newRow("resales: the pendant's name carries them")
-      << "lbReSell" << "4" << "imPend" << "Кулон: Антивудот (ур.50)  ПП: 4";
-  QTest::newRow("bag: the next bag") << "imBag" << "" << "imBag" << "Сумка: Черносумля: 8 мест";
-  QTest::newRow("guild: its name says the next guild too")
-      << "imGuild" << "" << "lbGuild" << "Гильдия: Другая гильдия";
-  QTest::newRow("gold: the coin is chosen") << "imGold" << "" << "imGold" << "Продажа за золото, выбрано";
-  QTest::newRow("gold: the crystal is not") << "imGold" << "" << "imCrys" << "Продажа за кристаллы";
-  QTest::newRow("rate: the gold value, four digits ungrouped")
-      << "lbCrystPrice" << "1000" << "lbCrystPrice" << "Цена кристалла в золоте: 1000";
-  QTest::newRow("rate: the gold bound follows")
-      << "lbCrystPrice" << "1000" << "lbMinGold" << "Золото. Минимум:  306 512";
+  QTest::newRow("resales: the count left") << "lbReSell"
+                                           << "4"
+                                           << "lbReSell"
+                                           << "Перепродаж осталось: 4";
+  QTest::newRow("resales: the pendant's name carries them") << "lbReSell"
+                                                            << "4"
+                                                            << "imPend"
+                                                            << "Кулон: Антивудот (ур.50)  ПП: 4";
+  QTest::newRow("bag: the next bag") << "imBag"
+                                     << ""
+                                     << "imBag"
+                                     << "Сумка: Черносумля: 8 мест";
+  QTest::newRow("guild: its name says the next guild too") << "imGuild"
+                                                           << ""
+                                                           << "lbGuild"
+                                                           << "Гильдия: Другая гильдия";
+  QTest::newRow("gold: the coin is chosen") << "imGold"
+                                            << ""
+                                            << "imGold"
+                                            << "Продажа за золото, выбрано";
+  QTest::newRow("gold: the crystal is not") << "imGold"
+                                            << ""
+                                            << "imCrys"
+                                            << "Продажа за кристаллы";
+  QTest::newRow("rate: the gold value, four digits ungrouped") << "lbCrystPrice"
+                                                               << "1000"
+                                                               << "lbCrystPrice"
+                                                               << "Цена кристалла в золоте: 1000";
+  QTest::newRow("rate: the gold bound follows") << "lbCrystPrice"
+                                                << "1000"
+                                                << "lbMinGold"
+                                                << "Золото. Минимум:  306 512";
 }
 
 void AccessibilityTest::namesFollowTheState() {

@@ -63,13 +63,18 @@ inline QStringList shows(const TForm1& form) {
     if (w->objectName().isEmpty() || w->isWindow()) continue;
     QString line = w->objectName() + (w->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden")) +
                    (w->isEnabled() ? QString() : QStringLiteral(" disabled"));
-    if (const auto* label = qobject_cast<const QLabel*>(w)) line += QStringLiteral(" text «%1»").arg(label->text());
-    if (const auto* edit = qobject_cast<const QLineEdit*>(w)) line += QStringLiteral(" text «%1»").arg(edit->text());
-    if (const auto* list = qobject_cast<const QComboBox*>(w)) line += QStringLiteral(" item %1").arg(list->currentIndex());
-    if (const auto* box = qobject_cast<const QSpinBox*>(w)) line += QStringLiteral(" value %1").arg(box->value());
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+      line += QStringLiteral(" text «%1»").arg(label->text());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+      line += QStringLiteral(" text «%1»").arg(edit->text());
+    if (const auto* list = qobject_cast<const QComboBox*>(w))
+      line += QStringLiteral(" item %1").arg(list->currentIndex());
+    if (const auto* box = qobject_cast<const QSpinBox*>(w))
+      line += QStringLiteral(" value %1").arg(box->value());
     if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && button->isCheckable())
       line += button->isChecked() ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
-    if (const auto* picture = qobject_cast<const PictureBox*>(w)) line += QStringLiteral(" picture ") + picture->picture();
+    if (const auto* picture = qobject_cast<const PictureBox*>(w))
+      line += QStringLiteral(" picture ") + picture->picture();
     if (!w->accessibleName().isEmpty()) line += QStringLiteral(" name «%1»").arg(w->accessibleName());
     lines << line;
   }

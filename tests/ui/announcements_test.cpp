@@ -37,9 +37,20 @@ void Record(QAccessibleEvent* event) {
   announced.append({object->objectName(), event->type(), said});
 }
 
-enum class Act { PressGuild, PressBag, AnswerResales, AnswerRate, ClickMax, StepUp, TypePrice, Calculate, ToggleLaw };
+enum class Act {
+  PressGuild,
+  PressBag,
+  AnswerResales,
+  AnswerRate,
+  ClickMax,
+  StepUp,
+  TypePrice,
+  Calculate,
+  ToggleLaw
+};
 
-void Press(Window& w, const char* control, const QString& action = QAccessibleActionInterface::pressAction()) {
+void Press(Window& w, const char* control,
+           const QString& action = QAccessibleActionInterface::pressAction()) {
   QAccessible::queryAccessibleInterface(w.find(control))->actionInterface()->doAction(action);
 }
 
@@ -75,29 +86,32 @@ void AnnouncementsTest::changeIsAnnounced_data() {
   const int name = QAccessible::NameChanged;
   QTest::newRow("next guild: the picture's name")
       << Act::PressGuild << "imGuild" << name << "Гильдия: Другая гильдия" << true;
-  QTest::newRow("next guild: the caption's name") << Act::PressGuild << "lbGuild" << name << "Гильдия: Другая гильдия" << true;
-  QTest::newRow("next bag: the picture's name") << Act::PressBag << "imBag" << name << "Сумка: Черносумля: 8 мест" << true;
+  QTest::newRow("next guild: the caption's name")
+      << Act::PressGuild << "lbGuild" << name << "Гильдия: Другая гильдия" << true;
+  QTest::newRow("next bag: the picture's name")
+      << Act::PressBag << "imBag" << name << "Сумка: Черносумля: 8 мест" << true;
   QTest::newRow("next bag: the tax paid, a label named by its text")
       << Act::PressBag << "lbSellTax" << name << "Вы заплатили налог:  45" << true;
-  QTest::newRow("resales: the count") << Act::AnswerResales << "lbReSell" << name << "Перепродаж осталось: 4" << true;
+  QTest::newRow("resales: the count")
+      << Act::AnswerResales << "lbReSell" << name << "Перепродаж осталось: 4" << true;
   QTest::newRow("resales: the pendant's title")
       << Act::AnswerResales << "lbPendName" << name << "Кулон: Антивудот (ур.50)  ПП: 4" << true;
-  QTest::newRow("crystal rate: the rate") << Act::AnswerRate << "lbCrystPrice" << name
-                                          << "Цена кристалла в золоте: 1000" << true;
+  QTest::newRow("crystal rate: the rate")
+      << Act::AnswerRate << "lbCrystPrice" << name << "Цена кристалла в золоте: 1000" << true;
   QTest::newRow("crystal rate: the gold bound")
       << Act::AnswerRate << "lbMinGold" << name << "Золото. Минимум:  306 512" << true;
-  QTest::newRow("Max: the level selector's value") << Act::ClickMax << "seLevel" << int(QAccessible::ValueChanged)
-                                                   << "100" << true;
-  QTest::newRow("Max: the pendant's title") << Act::ClickMax << "lbPendName" << name
-                                            << "Кулон: Антивудот (ур.100)  ПП: 10" << true;
+  QTest::newRow("Max: the level selector's value")
+      << Act::ClickMax << "seLevel" << int(QAccessible::ValueChanged) << "100" << true;
+  QTest::newRow("Max: the pendant's title")
+      << Act::ClickMax << "lbPendName" << name << "Кулон: Антивудот (ур.100)  ПП: 10" << true;
   QTest::newRow("typing a price: the tax waits for the calculate button")
       << Act::TypePrice << "lbSellTax" << name << "Вы заплатили налог: 0" << true;
   QTest::newRow("typing a price: the income waits too")
       << Act::TypePrice << "lbIncome" << name << "Вы получили:            0" << true;
-  QTest::newRow("calculating: the income") << Act::Calculate << "lbIncome" << name
-                                           << "Вы получили:             360" << true;
-  QTest::newRow("calculating: the tax paid") << Act::Calculate << "lbSellTax" << name
-                                             << "Вы заплатили налог:  40" << true;
+  QTest::newRow("calculating: the income")
+      << Act::Calculate << "lbIncome" << name << "Вы получили:             360" << true;
+  QTest::newRow("calculating: the tax paid")
+      << Act::Calculate << "lbSellTax" << name << "Вы заплатили налог:  40" << true;
   QTest::newRow("law switched off: the box's state")
       << Act::ToggleLaw << "cbLaw" << int(QAccessible::StateChanged) << "unchecked" << true;
   QTest::newRow("a step up: the level selector's value")
@@ -121,8 +135,12 @@ void AnnouncementsTest::changeIsAnnounced() {
   drainEvents();
   announced.clear();
   switch (act) {
-    case Act::PressGuild: Press(w, "imGuild"); break;
-    case Act::PressBag: Press(w, "imBag"); break;
+    case Act::PressGuild:
+      Press(w, "imGuild");
+      break;
+    case Act::PressBag:
+      Press(w, "imBag");
+      break;
     case Act::AnswerResales:
       w.prompter->answer(QStringLiteral("4"));
       Press(w, "lbReSell");
@@ -131,17 +149,28 @@ void AnnouncementsTest::changeIsAnnounced() {
       w.prompter->answer(QStringLiteral("1000"));
       Press(w, "lbCrystPrice");
       break;
-    case Act::ClickMax: QTest::mouseClick(w.find("bMax"), Qt::LeftButton); break;
-    case Act::StepUp: QTest::keyClick(w.find("seLevel"), Qt::Key_Up); break;
-    case Act::TypePrice: typePrice(w, QStringLiteral("400")); break;
-    case Act::Calculate: QTest::keyClick(w.find("leSellPrice"), Qt::Key_Return); break;
-    case Act::ToggleLaw: Press(w, "cbLaw", QAccessibleActionInterface::toggleAction()); break;
+    case Act::ClickMax:
+      QTest::mouseClick(w.find("bMax"), Qt::LeftButton);
+      break;
+    case Act::StepUp:
+      QTest::keyClick(w.find("seLevel"), Qt::Key_Up);
+      break;
+    case Act::TypePrice:
+      typePrice(w, QStringLiteral("400"));
+      break;
+    case Act::Calculate:
+      QTest::keyClick(w.find("leSellPrice"), Qt::Key_Return);
+      break;
+    case Act::ToggleLaw:
+      Press(w, "cbLaw", QAccessibleActionInterface::toggleAction());
+      break;
   }
   drainEvents();
   const Announced expected{object, QAccessible::Event(type), said};
   QStringList told;
   for (const Announced& a : announced)
-    if (a.object == object) told << QStringLiteral("%1 0x%2 %3").arg(a.object).arg(int(a.type), 0, 16).arg(a.said);
+    if (a.object == object)
+      told << QStringLiteral("%1 0x%2 %3").arg(a.object).arg(int(a.type), 0, 16).arg(a.said);
   QVERIFY2(announced.contains(expected) == heard, qPrintable(told.join(u'\n')));
 }
 

@@ -18,7 +18,6 @@
 
 using namespace steps;
 
-
 namespace {
 
 const char* const kSchemes[] = {"https", "http", "file", "javascript", "ftp"};
@@ -73,17 +72,43 @@ void CopyLinkTest::copyTakesTheNumberOfTheLabel_data() {
   QTest::addColumn<QString>("typed");  // typed and not calculated before the copy
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("copied");
-  QTest::newRow("upper crystal bound") << "100" << "" << "lbMaxCrys" << "4975";
-  QTest::newRow("lower crystal bound") << "100" << "" << "lbMinCrys" << "1194";
-  QTest::newRow("lower gold bound keeps its group spaces") << "50" << "" << "lbMinGold" << "240 644";
-  QTest::newRow("upper gold bound keeps its group spaces") << "50" << "" << "lbMaxGold" << "981 250";
-  QTest::newRow("tax paid") << "100" << "" << "lbSellTax" << "120";
-  QTest::newRow("income") << "100" << "" << "lbIncome" << "1074";
+  QTest::newRow("upper crystal bound") << "100"
+                                       << ""
+                                       << "lbMaxCrys"
+                                       << "4975";
+  QTest::newRow("lower crystal bound") << "100"
+                                       << ""
+                                       << "lbMinCrys"
+                                       << "1194";
+  QTest::newRow("lower gold bound keeps its group spaces") << "50"
+                                                           << ""
+                                                           << "lbMinGold"
+                                                           << "240 644";
+  QTest::newRow("upper gold bound keeps its group spaces") << "50"
+                                                           << ""
+                                                           << "lbMaxGold"
+                                                           << "981 250";
+  QTest::newRow("tax paid") << "100"
+                            << ""
+                            << "lbSellTax"
+                            << "120";
+  QTest::newRow("income") << "100"
+                          << ""
+                          << "lbIncome"
+                          << "1074";
   // A label that shows no amount offers no copy, and the clipboard keeps its text.
-  QTest::newRow("tax placeholder copies nothing") << "50" << "400" << "lbSellTax" << kStale;
-  QTest::newRow("income placeholder copies nothing") << "50" << "400" << "lbIncome" << kStale;
-  QTest::newRow("blank lower gold bound copies nothing") << "1" << "" << "lbMinGold" << kStale;
-  QTest::newRow("blank upper gold bound copies nothing") << "1" << "" << "lbMaxGold" << kStale;
+  QTest::newRow("tax placeholder copies nothing") << "50"
+                                                  << "400"
+                                                  << "lbSellTax" << kStale;
+  QTest::newRow("income placeholder copies nothing") << "50"
+                                                     << "400"
+                                                     << "lbIncome" << kStale;
+  QTest::newRow("blank lower gold bound copies nothing") << "1"
+                                                         << ""
+                                                         << "lbMinGold" << kStale;
+  QTest::newRow("blank upper gold bound copies nothing") << "1"
+                                                         << ""
+                                                         << "lbMaxGold" << kStale;
 }
 
 void CopyLinkTest::copyTakesTheNumberOfTheLabel() {
@@ -149,7 +174,8 @@ void CopyLinkTest::menuClosedAnyWayOpensAndCopiesAgain() {
     if (way == 0) QTest::keyClick(menu, Qt::Key_Escape);
     if (way == 1) QTest::mouseClick(w.form->windowHandle(), Qt::LeftButton, {}, QPoint(2, 2));
     if (way == 2)
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.find<QAction>("MenuItem1")).center());
+      QTest::mouseClick(menu, Qt::LeftButton, {},
+                        menu->actionGeometry(w.find<QAction>("MenuItem1")).center());
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(QGuiApplication::clipboard()->text(), way == 2 ? QStringLiteral("3") : kStale);
   }
@@ -167,9 +193,8 @@ void CopyLinkTest::linkOpensTheWikiPage() {
   QCOMPARE(shown.toPlainText(), QStringLiteral("Другие программы..."));
   // A click on the first letters of the link text.
   QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(6, link->height() / 2));
-  QCOMPARE(opened.urls,
-           QList<QUrl>{QUrl(QStringLiteral("https://") + TForm1::WikiHost() +
-                            QStringLiteral("/index.php?title=Programms"))});
+  QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://") + TForm1::WikiHost() +
+                                         QStringLiteral("/index.php?title=Programms"))});
   QCOMPARE(opened.urls.first().scheme(), QStringLiteral("https"));
   QCOMPARE(opened.urls.first().host(), TForm1::WikiHost());
   QCOMPARE(opened.urls.first().query(), QStringLiteral("title=Programms"));

@@ -36,8 +36,8 @@ void queueAnswer(Window& w, const QString& answer) {
     w.prompter->answer(answer);
 }
 
-const char* const kSaleControls[] = {"imCrys",   "lbMinGold", "lbMaxGold", "lbMinCrys",
-                                     "lbMaxCrys", "lbTax",     "cbLaw",     "lbIncome",
+const char* const kSaleControls[] = {"imCrys",    "lbMinGold", "lbMaxGold",   "lbMinCrys",
+                                     "lbMaxCrys", "lbTax",     "cbLaw",       "lbIncome",
                                      "lbSellTax", "bCalc",     "leSellPrice", "cbRestype"};
 
 }  // namespace
@@ -62,18 +62,46 @@ void DialogsTest::resaleDialog_data() {
   QTest::addColumn<QString>("maxCrys");
   QTest::addColumn<QString>("price");  // the sale after the dialog
   QTest::addColumn<QString>("tax");
-  QTest::newRow("five resales take 30 % off") << "5" << "5" << "Максимум: 875" << "210" << "21";
-  QTest::newRow("ten accepted") << "10" << "10" << "Максимум: 1250" << "300" << "30";
-  QTest::newRow("eleven keeps the count, still refreshes")
-      << "11" << "10" << "Максимум: 1250" << "300" << "30";
-  QTest::newRow("minus one keeps the count, still refreshes")
-      << "-1" << "10" << "Максимум: 1250" << "300" << "30";
-  QTest::newRow("cancel answers the count") << "<cancel>" << "10" << "Максимум: 1250" << "300" << "30";
-  QTest::newRow("a box that cannot be shown answers the count")
-      << "<fail>" << "10" << "Максимум: 1250" << "300" << "30";
-  QTest::newRow("empty answer is an error") << "" << "10" << "Максимум: 1250" << "777" << "";
-  QTest::newRow("text shows the error, no refresh")
-      << "x" << "10" << "Максимум: 1250" << "777" << "";
+  QTest::newRow("five resales take 30 % off") << "5"
+                                              << "5"
+                                              << "Максимум: 875"
+                                              << "210"
+                                              << "21";
+  QTest::newRow("ten accepted") << "10"
+                                << "10"
+                                << "Максимум: 1250"
+                                << "300"
+                                << "30";
+  QTest::newRow("eleven keeps the count, still refreshes") << "11"
+                                                           << "10"
+                                                           << "Максимум: 1250"
+                                                           << "300"
+                                                           << "30";
+  QTest::newRow("minus one keeps the count, still refreshes") << "-1"
+                                                              << "10"
+                                                              << "Максимум: 1250"
+                                                              << "300"
+                                                              << "30";
+  QTest::newRow("cancel answers the count") << "<cancel>"
+                                            << "10"
+                                            << "Максимум: 1250"
+                                            << "300"
+                                            << "30";
+  QTest::newRow("a box that cannot be shown answers the count") << "<fail>"
+                                                                << "10"
+                                                                << "Максимум: 1250"
+                                                                << "300"
+                                                                << "30";
+  QTest::newRow("empty answer is an error") << ""
+                                            << "10"
+                                            << "Максимум: 1250"
+                                            << "777"
+                                            << "";
+  QTest::newRow("text shows the error, no refresh") << "x"
+                                                    << "10"
+                                                    << "Максимум: 1250"
+                                                    << "777"
+                                                    << "";
 }
 
 void DialogsTest::resaleDialog() {
@@ -137,24 +165,36 @@ void DialogsTest::rateDialog_data() {
   QTest::addColumn<QString>("minGold");
   QTest::addColumn<QString>("maxGold");
   QTest::addColumn<QStringList>("errors");
-  QTest::newRow("digit groups with spaces are read")
-      << "12 345" << 12345.0 << " = 12 345" << "Минимум:  3 780 894" << "Максимум: 15 431 250" << QStringList();
-  QTest::newRow("above the top is clamped")
-      << "10000000" << 9999999.0 << " = 9 999 999" << "Минимум:  3 062 499 932"
-      << "Максимум: 12 499 998 750" << QStringList();
-  QTest::newRow("zero becomes 1") << "0" << 1.0 << " = 1" << "Минимум:  544" << "Максимум: 1250" << QStringList();
-  QTest::newRow("negative becomes 1") << "-5" << 1.0 << " = 1" << "Минимум:  544" << "Максимум: 1250" << QStringList();
+  QTest::newRow("digit groups with spaces are read") << "12 345" << 12345.0 << " = 12 345"
+                                                     << "Минимум:  3 780 894"
+                                                     << "Максимум: 15 431 250" << QStringList();
+  QTest::newRow("above the top is clamped") << "10000000" << 9999999.0 << " = 9 999 999"
+                                            << "Минимум:  3 062 499 932"
+                                            << "Максимум: 12 499 998 750" << QStringList();
+  QTest::newRow("zero becomes 1") << "0" << 1.0 << " = 1"
+                                  << "Минимум:  544"
+                                  << "Максимум: 1250" << QStringList();
+  QTest::newRow("negative becomes 1") << "-5" << 1.0 << " = 1"
+                                      << "Минимум:  544"
+                                      << "Максимум: 1250" << QStringList();
   QTest::newRow("beyond 64 bits is an error quoted without spaces")
-      << "123 456 789 012 345 678 90" << 785.4545454545455 << " = 785" << "Минимум:  240 644"
+      << "123 456 789 012 345 678 90" << 785.4545454545455 << " = 785"
+      << "Минимум:  240 644"
       << "Максимум: 981 250" << QStringList{kBadNumber.arg(QStringLiteral("12345678901234567890"))};
-  QTest::newRow("text is an error") << "abc" << 785.4545454545455 << " = 785" << "Минимум:  240 644"
-                                    << "Максимум: 981 250" << QStringList{kBadNumber.arg(QStringLiteral("abc"))};
+  QTest::newRow("text is an error") << "abc" << 785.4545454545455 << " = 785"
+                                    << "Минимум:  240 644"
+                                    << "Максимум: 981 250"
+                                    << QStringList{kBadNumber.arg(QStringLiteral("abc"))};
   QTest::newRow("empty answer is an error with nothing quoted")
-      << "" << 785.4545454545455 << " = 785" << "Минимум:  240 644" << "Максимум: 981 250" << QStringList{kBadNumber.arg(QString())};
+      << "" << 785.4545454545455 << " = 785"
+      << "Минимум:  240 644"
+      << "Максимум: 981 250" << QStringList{kBadNumber.arg(QString())};
   QTest::newRow("only spaces is an error") << "   " << 785.4545454545455 << " = 785"
-                                           << "Минимум:  240 644" << "Максимум: 981 250" << QStringList{kBadNumber.arg(QString())};
-  QTest::newRow("cancel rounds the rate to whole gold")
-      << "<cancel>" << 785.0 << " = 785" << "Минимум:  240 644" << "Максимум: 981 250" << QStringList();
+                                           << "Минимум:  240 644"
+                                           << "Максимум: 981 250" << QStringList{kBadNumber.arg(QString())};
+  QTest::newRow("cancel rounds the rate to whole gold") << "<cancel>" << 785.0 << " = 785"
+                                                        << "Минимум:  240 644"
+                                                        << "Максимум: 981 250" << QStringList();
 }
 
 void DialogsTest::rateDialog() {
@@ -199,12 +239,24 @@ void DialogsTest::characterLevelReplacesTypedRate_data() {
   QTest::addColumn<QString>("answer");  // or <cancel>
   QTest::addColumn<QString>("farmGroup");
   QTest::addColumn<QString>("rate");
-  QTest::newRow("cancelled: the group's rate again") << "<cancel>" << "ФГ: 4 - 6" << " = 785";
-  QTest::newRow("the same level") << "4" << "ФГ: 4 - 6" << " = 785";
-  QTest::newRow("another level of the same rate") << "10" << "ФГ: 7 - 14" << " = 785";
-  QTest::newRow("out of range: the current level again") << "80" << "ФГ: 4 - 6" << " = 785";
-  QTest::newRow("a group with its own rate") << "40" << "ФГ: 40 - 44" << " = 1571";
-  QTest::newRow("no number: the typed rate stays") << "x" << "ФГ: 4 - 6" << " = 12 345";
+  QTest::newRow("cancelled: the group's rate again") << "<cancel>"
+                                                     << "ФГ: 4 - 6"
+                                                     << " = 785";
+  QTest::newRow("the same level") << "4"
+                                  << "ФГ: 4 - 6"
+                                  << " = 785";
+  QTest::newRow("another level of the same rate") << "10"
+                                                  << "ФГ: 7 - 14"
+                                                  << " = 785";
+  QTest::newRow("out of range: the current level again") << "80"
+                                                         << "ФГ: 4 - 6"
+                                                         << " = 785";
+  QTest::newRow("a group with its own rate") << "40"
+                                             << "ФГ: 40 - 44"
+                                             << " = 1571";
+  QTest::newRow("no number: the typed rate stays") << "x"
+                                                   << "ФГ: 4 - 6"
+                                                   << " = 12 345";
 }
 
 void DialogsTest::characterLevelReplacesTypedRate() {

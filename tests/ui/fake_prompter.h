@@ -29,9 +29,12 @@ class FakePrompter : public Prompter {
     // An unexpected dialog is answered like a cancel, and shows in `asked`.
     const Answer a = answers_.isEmpty() ? Answer{Kind::Cancel, {}} : answers_.takeFirst();
     switch (a.kind) {
-      case Kind::Text: return a.text;
-      case Kind::Cancel: return Reply::Cancelled(defaultAnswer);
-      case Kind::Fail: return std::nullopt;
+      case Kind::Text:
+        return a.text;
+      case Kind::Cancel:
+        return Reply::Cancelled(defaultAnswer);
+      case Kind::Fail:
+        return std::nullopt;
     }
     return std::nullopt;
   }

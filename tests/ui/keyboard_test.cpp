@@ -39,7 +39,8 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 // Where the keyboard does what a click on `control` does: the control itself,
 // or the one that takes the focus for it.
 QWidget* KeyTarget(QWidget* control) {
-  if (auto* label = qobject_cast<Label*>(control); label && label->focusStandIn()) return label->focusStandIn();
+  if (auto* label = qobject_cast<Label*>(control); label && label->focusStandIn())
+    return label->focusStandIn();
   if (auto* picture = qobject_cast<PictureBox*>(control); picture && picture->focusStandIn())
     return picture->focusStandIn();
   return control;
@@ -95,10 +96,10 @@ void KeyboardTest::tabGoesRoundInReadingOrder_data() {
   QTest::addColumn<bool>("back");
   QTest::addColumn<QString>("from");
   QTest::addColumn<QStringList>("round");
-  const QStringList all{"bCalc",     "seLevel",   "cbLaw",     "bMax",      "leSellPrice", "bChange",
-                        "llBP",      "lbReSell",  "imBag",     "imGuild",   "lbFG",        "lbCrystPrice",
-                        "imGold",    "imCrys",    "lbMinGold", "lbMaxGold", "lbMinCrys",   "lbMaxCrys",
-                        "lbIncome",  "lbSellTax", "bCalc"};
+  const QStringList all{"bCalc",    "seLevel",   "cbLaw",     "bMax",      "leSellPrice", "bChange",
+                        "llBP",     "lbReSell",  "imBag",     "imGuild",   "lbFG",        "lbCrystPrice",
+                        "imGold",   "imCrys",    "lbMinGold", "lbMaxGold", "lbMinCrys",   "lbMaxCrys",
+                        "lbIncome", "lbSellTax", "bCalc"};
   QStringList reversed(all.rbegin(), all.rend());
   QStringList locked = all;
   locked.removeOne(QStringLiteral("seLevel"));
@@ -108,8 +109,8 @@ void KeyboardTest::tabGoesRoundInReadingOrder_data() {
   QTest::newRow("a locked level selector is passed over") << false << false << false << "bCalc" << locked;
   QTest::newRow("no resales: the hidden sale controls are passed over")
       << true << true << false << "bMax"
-      << QStringList{"bMax", "bChange", "llBP", "lbReSell", "imBag", "imGuild", "lbFG", "lbCrystPrice",
-                     "imGold", "seLevel", "bMax"};
+      << QStringList{"bMax", "bChange",      "llBP",   "lbReSell", "imBag", "imGuild",
+                     "lbFG", "lbCrystPrice", "imGold", "seLevel",  "bMax"};
 }
 
 void KeyboardTest::tabGoesRoundInReadingOrder() {
@@ -185,12 +186,18 @@ void KeyboardTest::menuKeysOpenTheCopyMenu_data() {
   QTest::addColumn<QString>("level");
   QTest::addColumn<QString>("copied");  // kStale: nothing to copy
   const int f10 = Qt::Key_F10, menu = Qt::Key_Menu, shift = Qt::ShiftModifier, none = Qt::NoModifier;
-  QTest::newRow("Shift+F10 on the lower gold bound") << "lbMinGold" << f10 << shift << "50" << "240 644";
-  QTest::newRow("menu key on the upper gold bound") << "lbMaxGold" << menu << none << "50" << "981 250";
-  QTest::newRow("Shift+F10 on the lower crystal bound") << "lbMinCrys" << f10 << shift << "50" << "300";
-  QTest::newRow("menu key on the upper crystal bound") << "lbMaxCrys" << menu << none << "100" << "4975";
-  QTest::newRow("Shift+F10 on the income") << "lbIncome" << f10 << shift << "100" << "1074";
-  QTest::newRow("menu key on the tax paid") << "lbSellTax" << menu << none << "100" << "120";
+  QTest::newRow("Shift+F10 on the lower gold bound") << "lbMinGold" << f10 << shift << "50"
+                                                     << "240 644";
+  QTest::newRow("menu key on the upper gold bound") << "lbMaxGold" << menu << none << "50"
+                                                    << "981 250";
+  QTest::newRow("Shift+F10 on the lower crystal bound") << "lbMinCrys" << f10 << shift << "50"
+                                                        << "300";
+  QTest::newRow("menu key on the upper crystal bound") << "lbMaxCrys" << menu << none << "100"
+                                                       << "4975";
+  QTest::newRow("Shift+F10 on the income") << "lbIncome" << f10 << shift << "100"
+                                           << "1074";
+  QTest::newRow("menu key on the tax paid") << "lbSellTax" << menu << none << "100"
+                                            << "120";
   QTest::newRow("a blank bound opens the menu with nothing to copy")
       << "lbMinGold" << f10 << shift << "1" << kStale;
 }
@@ -224,8 +231,8 @@ void KeyboardTest::menuKeysOpenTheCopyMenu() {
 
 void KeyboardTest::enterCalculatesFromEveryNewStop_data() {
   QTest::addColumn<QString>("control");
-  for (const char* stop : {"llBP", "lbReSell", "imBag", "imGuild", "lbFG", "lbCrystPrice", "imGold", "imCrys", "lbMinGold",
-                           "lbMaxGold", "lbMinCrys", "lbMaxCrys", "lbIncome", "lbSellTax"})
+  for (const char* stop : {"llBP", "lbReSell", "imBag", "imGuild", "lbFG", "lbCrystPrice", "imGold", "imCrys",
+                           "lbMinGold", "lbMaxGold", "lbMinCrys", "lbMaxCrys", "lbIncome", "lbSellTax"})
     QTest::newRow(stop) << stop;
 }
 
@@ -253,8 +260,8 @@ void KeyboardTest::enterCalculatesFromEveryNewStop() {
 
 void KeyboardTest::focusFrameShowsOnlyWhileFocused_data() {
   QTest::addColumn<QString>("control");
-  for (const char* stop : {"lbReSell", "lbFG", "lbCrystPrice", "lbMinGold", "lbMaxGold", "lbMinCrys", "lbMaxCrys",
-                           "lbIncome", "lbSellTax", "imBag", "imGuild", "imGold", "imCrys"})
+  for (const char* stop : {"lbReSell", "lbFG", "lbCrystPrice", "lbMinGold", "lbMaxGold", "lbMinCrys",
+                           "lbMaxCrys", "lbIncome", "lbSellTax", "imBag", "imGuild", "imGold", "imCrys"})
     QTest::newRow(stop) << stop;
 }
 
@@ -283,10 +290,12 @@ void KeyboardTest::focusFrameShowsOnlyWhileFocused() {
       if (w.form->childAt(place.topLeft() + QPoint(x, y) / ratio) != stop) continue;
       const int fromEdge = std::min({x, y, focused.width() - 1 - x, focused.height() - 1 - y}) / pixel;
       if (fromEdge < rings.size())
-        QVERIFY2(focused.pixelColor(x, y) == rings[fromEdge],
-                 qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(focused.pixelColor(x, y).name())));
+        QVERIFY2(
+            focused.pixelColor(x, y) == rings[fromEdge],
+            qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(focused.pixelColor(x, y).name())));
       else
-        QVERIFY2(focused.pixel(x, y) == unfocused.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        QVERIFY2(focused.pixel(x, y) == unfocused.pixel(x, y),
+                 qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
   // Gone with the focus (the next stop may lie over this one).
   STEP(Press(Qt::Key_Tab));
@@ -295,7 +304,8 @@ void KeyboardTest::focusFrameShowsOnlyWhileFocused() {
   for (int y = 0; y < left.height(); ++y)
     for (int x = 0; x < left.width(); ++x)
       if (w.form->childAt(place.topLeft() + QPoint(x, y) / ratio) == stop)
-        QVERIFY2(left.pixel(x, y) == unfocused.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        QVERIFY2(left.pixel(x, y) == unfocused.pixel(x, y),
+                 qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void KeyboardTest::everyActionWithoutTheMouse() {

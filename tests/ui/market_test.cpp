@@ -101,10 +101,18 @@ void MarketTest::newCharacterLevelResetsOrKeepsTheGuild_data() {
   QTest::addColumn<QString>("guild");
   QTest::addColumn<QString>("tax");
   QTest::addColumn<int>("picture");
-  QTest::newRow("below 20 resets to guildless") << "10" << "Безгильдийный" << "Налог    10 %" << 0;
-  QTest::newRow("19 is still below group 20") << "19" << "Безгильдийный" << "Налог    10 %" << 0;
-  QTest::newRow("another level of 20 or more keeps it") << "35" << "Толстосум" << "Налог    0   %" << 2;
-  QTest::newRow("the same level keeps it") << "24" << "Толстосум" << "Налог    0   %" << 2;
+  QTest::newRow("below 20 resets to guildless") << "10"
+                                                << "Безгильдийный"
+                                                << "Налог    10 %" << 0;
+  QTest::newRow("19 is still below group 20") << "19"
+                                              << "Безгильдийный"
+                                              << "Налог    10 %" << 0;
+  QTest::newRow("another level of 20 or more keeps it") << "35"
+                                                        << "Толстосум"
+                                                        << "Налог    0   %" << 2;
+  QTest::newRow("the same level keeps it") << "24"
+                                           << "Толстосум"
+                                           << "Налог    0   %" << 2;
 }
 
 void MarketTest::newCharacterLevelResetsOrKeepsTheGuild() {
@@ -212,10 +220,12 @@ void MarketTest::taxCaptionOfEveryCell_data() {
   QTest::newRow("no law, guildless, 12 places: the bag's rate") << false << 0 << 0 << "Налог    10 %" << 10.0;
   QTest::newRow("no law, guildless, 8 places: the bag's rate") << false << 0 << 1 << "Налог    15 %" << 15.0;
   QTest::newRow("no law, guildless, 4 places: the bag's rate") << false << 0 << 2 << "Налог    20 %" << 20.0;
-  QTest::newRow("no law, other guild, 12 places: the bag's rate") << false << 1 << 0 << "Налог    10 %" << 10.0;
+  QTest::newRow("no law, other guild, 12 places: the bag's rate")
+      << false << 1 << 0 << "Налог    10 %" << 10.0;
   QTest::newRow("no law, other guild, 8 places: the bag's rate, one space")
       << false << 1 << 1 << "Налог    15 %" << 15.0;
-  QTest::newRow("no law, other guild, 4 places: the bag's rate") << false << 1 << 2 << "Налог    20 %" << 20.0;
+  QTest::newRow("no law, other guild, 4 places: the bag's rate")
+      << false << 1 << 2 << "Налог    20 %" << 20.0;
   QTest::newRow("no law, exempt guild, 12 places: half, two spaces")
       << false << 2 << 0 << "Налог    5  %" << 5.0;
   QTest::newRow("no law, exempt guild, 8 places: half") << false << 2 << 1 << "Налог   7.5 %" << 7.5;

@@ -20,10 +20,11 @@ enum class Theme { Light, FusionDark, AdwaitaDark, DimDark, HighContrast };
 
 QPalette Dark(const QColor& face, const QColor& base, const QColor& text) {
   QPalette p;
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) p.setColor(role, face);
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase})
+    p.setColor(role, face);
   p.setColor(QPalette::Base, base);
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
-                                   QPalette::HighlightedText})
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                   QPalette::ToolTipText, QPalette::HighlightedText})
     p.setColor(role, text);
   p.setColor(QPalette::ToolTipBase, face);
   p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
@@ -40,14 +41,19 @@ QPalette Dark(const QColor& face, const QColor& base, const QColor& text) {
 
 QPalette PaletteOf(Theme theme) {
   switch (theme) {
-    case Theme::Light: return QApplication::style()->standardPalette();
+    case Theme::Light:
+      return QApplication::style()->standardPalette();
     // Qt's Fusion style in its usual dark scheme.
-    case Theme::FusionDark: return Dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a), Qt::white);
+    case Theme::FusionDark:
+      return Dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a), Qt::white);
     // GNOME's dark scheme.
-    case Theme::AdwaitaDark: return Dark(QColor(0x24, 0x24, 0x24), QColor(0x1e, 0x1e, 0x1e), Qt::white);
+    case Theme::AdwaitaDark:
+      return Dark(QColor(0x24, 0x24, 0x24), QColor(0x1e, 0x1e, 0x1e), Qt::white);
     // A lighter dark face with grey text, on which the shades must be lightened further.
-    case Theme::DimDark: return Dark(QColor(0x4a, 0x4a, 0x4a), QColor(0x40, 0x40, 0x40), QColor(0xe0, 0xe0, 0xe0));
-    case Theme::HighContrast: return Dark(Qt::black, Qt::black, Qt::white);
+    case Theme::DimDark:
+      return Dark(QColor(0x4a, 0x4a, 0x4a), QColor(0x40, 0x40, 0x40), QColor(0xe0, 0xe0, 0xe0));
+    case Theme::HighContrast:
+      return Dark(Qt::black, Qt::black, Qt::white);
   }
   return {};
 }
@@ -113,7 +119,8 @@ Measured Measure(TForm1& form, QWidget* control) {
   m.contrast = 21;
   for (int y = 0; y < with.height(); ++y)
     for (int x = 0; x < with.width(); ++x)
-      if (with.pixel(x, y) != without.pixel(x, y)) m.contrast = std::min(m.contrast, Contrast(m.ink, without.pixel(x, y)));
+      if (with.pixel(x, y) != without.pixel(x, y))
+        m.contrast = std::min(m.contrast, Contrast(m.ink, without.pixel(x, y)));
   return m;
 }
 
@@ -138,7 +145,7 @@ QImage Pixels(TForm1& form) { return form.grab().toImage().convertToFormat(QImag
 struct Caption {
   const char* control;
   const char* what;
-  QColor design;  // on the light palette
+  QColor design;   // on the light palette
   bool largeBold;  // 18.66 px bold or more: 3:1 is enough
 };
 
@@ -256,8 +263,9 @@ void PaletteTest::captionsRead() {
   if (design == kBlack) {
     // Black text takes the palette's own text colour: a grey no darker than
     // it (lighter only where the palette's own would not read).
-    QVERIFY2(colour.hsvSaturation() == 0 && colour.lightness() >= palette.color(QPalette::WindowText).lightness(),
-             qPrintable(seen));
+    QVERIFY2(
+        colour.hsvSaturation() == 0 && colour.lightness() >= palette.color(QPalette::WindowText).lightness(),
+        qPrintable(seen));
   } else if (design != kWhite) {
     QVERIFY2(SameHue(design, colour), qPrintable(seen));
     QVERIFY2(colour.lightness() > design.lightness(), qPrintable(seen));

@@ -186,7 +186,8 @@ void PendantTest::typedLettersHighlight_data() {
   QTest::newRow("one letter again at once stays on the first name it begins")
       << QStringList{"ККК"} << QList<int>{11};
   QTest::newRow("a letter after a pause starts a new prefix") << QStringList{"Кр", "и"} << QList<int>{16, 10};
-  QTest::newRow("letters that begin no name leave the highlight") << QStringList{"Кх", "Щ"} << QList<int>{11, 11};
+  QTest::newRow("letters that begin no name leave the highlight")
+      << QStringList{"Кх", "Щ"} << QList<int>{11, 11};
 }
 
 void PendantTest::typedLettersHighlight() {
@@ -238,8 +239,7 @@ void PendantTest::typedName_data() {
       << "Антимагг" << kAntimag << "Антимаг (ур.50)  ПП: 10" << false;
   QTest::newRow("a name in other case is no name, no refresh")
       << "антимаг" << kAntimag << "Антимаг (ур.50)  ПП: 10" << false;
-  QTest::newRow("a whole name chooses that pendant")
-      << "Регенец" << 32 << "Регенец (ур.50)  ПП: 10" << true;
+  QTest::newRow("a whole name chooses that pendant") << "Регенец" << 32 << "Регенец (ур.50)  ПП: 10" << true;
 }
 
 void PendantTest::typedName() {
@@ -400,9 +400,10 @@ void PendantTest::levelDialogAnswers() {
   QCOMPARE(w.prompter->asked[0].caption, QStringLiteral("Уровень кулона"));
   QCOMPARE(w.prompter->asked[0].prompt, QStringLiteral("Укажите число от 1 до 96"));
   QCOMPARE(w.prompter->asked[0].defaultAnswer, QStringLiteral("50"));
-  QCOMPARE(w.prompter->errors,
-           error ? QStringList{QStringLiteral("Неверное либо недопустимое числовое значение: \"%1\"").arg(answer)}
-                 : QStringList());
+  QCOMPARE(
+      w.prompter->errors,
+      error ? QStringList{QStringLiteral("Неверное либо недопустимое числовое значение: \"%1\"").arg(answer)}
+            : QStringList());
   QCOMPARE(w.form->state().PendLevel, level);
   QCOMPARE(w.find<QSpinBox>("seLevel")->value(), level);
   QCOMPARE(w.text("lbPendName"), QStringLiteral("Антимаг (ур.%1)  ПП: 10").arg(level));

@@ -74,24 +74,26 @@ void PicturesTest::controlShowsThePictureForTheScale_data() {
   QTest::addColumn<QString>("picture");
   QTest::addColumn<QSize>("box");
   QTest::addColumn<int>("pendant");  // chosen first; one beyond the built-in ones puts a patch in force
-  QTest::newRow("imPend: the first pendant in its 180 px box")
-      << "imPend" << ":/pendants/00.png" << QSize(180, 180) << 0;
+  QTest::newRow("imPend: the first pendant in its 180 px box") << "imPend"
+                                                               << ":/pendants/00.png" << QSize(180, 180) << 0;
   QTest::newRow("imPend: a pendant without a picture of its own, the blank one")
-      << "imPend" << ":/pendants/none.png" << QSize(180, 180) << model::kPicturedPendants;
-  QTest::newRow("imBag: the big backpack in its 180 px box")
-      << "imBag" << ":/bags/0.png" << QSize(180, 180) << 0;
-  QTest::newRow("imGuild: no guild in its 60 px box")
-      << "imGuild" << ":/guilds/0.png" << QSize(60, 60) << 0;
-  QTest::newRow("imGold: gold coins with alpha in a 65 px box")
-      << "imGold" << ":/coins/gold.png" << QSize(65, 65) << 0;
-  QTest::newRow("imCrys: a crystal with alpha in a 65 px box")
-      << "imCrys" << ":/coins/crystal.png" << QSize(65, 65) << 0;
+      << "imPend"
+      << ":/pendants/none.png" << QSize(180, 180) << model::kPicturedPendants;
+  QTest::newRow("imBag: the big backpack in its 180 px box") << "imBag"
+                                                             << ":/bags/0.png" << QSize(180, 180) << 0;
+  QTest::newRow("imGuild: no guild in its 60 px box") << "imGuild"
+                                                      << ":/guilds/0.png" << QSize(60, 60) << 0;
+  QTest::newRow("imGold: gold coins with alpha in a 65 px box") << "imGold"
+                                                                << ":/coins/gold.png" << QSize(65, 65) << 0;
+  QTest::newRow("imCrys: a crystal with alpha in a 65 px box") << "imCrys"
+                                                               << ":/coins/crystal.png" << QSize(65, 65) << 0;
   QTest::newRow("imCryst_s: the small crystal in an 18 px box")
-      << "imCryst_s" << ":/icons/crystal_s.png" << QSize(18, 18) << 0;
-  QTest::newRow("imG: the small gold coin in an 18 px box")
-      << "imG" << ":/icons/gold_s.png" << QSize(18, 18) << 0;
-  QTest::newRow("imC: the small crystal in an 18 px box")
-      << "imC" << ":/icons/crystal_s.png" << QSize(18, 18) << 0;
+      << "imCryst_s"
+      << ":/icons/crystal_s.png" << QSize(18, 18) << 0;
+  QTest::newRow("imG: the small gold coin in an 18 px box") << "imG"
+                                                            << ":/icons/gold_s.png" << QSize(18, 18) << 0;
+  QTest::newRow("imC: the small crystal in an 18 px box") << "imC"
+                                                          << ":/icons/crystal_s.png" << QSize(18, 18) << 0;
 }
 
 void PicturesTest::controlShowsThePictureForTheScale() {
@@ -110,8 +112,8 @@ void PicturesTest::controlShowsThePictureForTheScale() {
   QVERIFY2(!QImage(FileFor(picture, ratio)).isNull(), qPrintable(FileFor(picture, ratio)));
   const QImage drawn = shown->grab().toImage();
   QCOMPARE(drawn.size(), box * ratio);
-  const QImage expected = OverBackground(FileFor(picture, ratio), drawn.size(),
-                                         shown->palette().color(shown->backgroundRole()));
+  const QImage expected =
+      OverBackground(FileFor(picture, ratio), drawn.size(), shown->palette().color(shown->backgroundRole()));
   QVERIFY2(LargestDifference(drawn, expected) <= 2,
            qPrintable(QStringLiteral("%1 at %2x is not drawn from %3")
                           .arg(control)
@@ -138,7 +140,8 @@ void PicturesTest::everyPendantsPictureIsCompiledIn() {
     model::ChoosePendant(s, pendant);
     const std::string& name = *display::Describe(s).Find("imPend")->picture;
     for (const char* scale : {"", "@2x"}) {
-      const QString file = QStringLiteral(":/%1%2.png").arg(QString::fromStdString(name), QLatin1String(scale));
+      const QString file =
+          QStringLiteral(":/%1%2.png").arg(QString::fromStdString(name), QLatin1String(scale));
       QVERIFY2(QFile::exists(file), qPrintable(QStringLiteral("pendant %1: no %2").arg(pendant).arg(file)));
     }
   }

@@ -55,10 +55,10 @@ QList<Record> Program(std::vector<std::string> args) {
 // The row that the program prints for the inputs.
 Record ProgramRow(const Inputs& in) {
   std::vector<std::string> args = {
-      "--pendant", std::to_string(in.pendant), "--level", std::to_string(in.level),
+      "--pendant", std::to_string(in.pendant), "--level",      std::to_string(in.level),
       "--resales", std::to_string(in.resales), "--char-level", std::to_string(in.charLevel),
-      "--guild", std::to_string(in.guild), "--bag", std::to_string(in.bag),
-      "--law", in.law ? "on" : "off", "--currency", in.gold ? "gold" : "crystals"};
+      "--guild",   std::to_string(in.guild),   "--bag",        std::to_string(in.bag),
+      "--law",     in.law ? "on" : "off",      "--currency",   in.gold ? "gold" : "crystals"};
   if (!in.rate.isEmpty()) args.insert(args.end(), {"--rate", in.rate.toStdString()});
   if (!in.price.isEmpty()) args.insert(args.end(), {"--price", in.price.toStdString()});
   const auto rows = Program(args);
@@ -95,7 +95,7 @@ QString TaxRate(const QString& caption) {
 // The pendant picture's hint: the next upgrade's price, nothing at the top
 // level, or the shop figure of a single-level pendant.
 struct Hint {
-  QString nextUp;     // as the program prints it: -1 for the shop figure, 0 for none
+  QString nextUp;  // as the program prints it: -1 for the shop figure, 0 for none
   QString shopFigure;
 };
 
@@ -135,12 +135,17 @@ void PricesMatchTest::windowShowsTheProgramsRow_data() {
   QTest::newRow("mid level in gold") << Inputs{1, 50, 10, 4, {}, 0, 0, true, true, {}};
   QTest::newRow("mid level, five resales, big group") << Inputs{4, 37, 5, 60, {}, 0, 2, true, false, {}};
   QTest::newRow("two-tier top of basic tier") << Inputs{17, 77, 10, 30, {}, 0, 0, true, false, {}};
-  QTest::newRow("two-tier above 77 in gold, other guild, law") << Inputs{17, 78, 3, 40, {}, 1, 1, true, true, {}};
+  QTest::newRow("two-tier above 77 in gold, other guild, law")
+      << Inputs{17, 78, 3, 40, {}, 1, 1, true, true, {}};
   QTest::newRow("exempt guild without the law") << Inputs{10, 100, 10, 79, {}, 2, 1, false, true, {}};
-  QTest::newRow("96 levels at the top, typed rate") << Inputs{32, 96, 10, 20, QStringLiteral("12345"), 0, 0, true, true, {}};
-  QTest::newRow("typed price above the band") << Inputs{27, 60, 8, 25, {}, 0, 1, true, false, QStringLiteral("999999")};
-  QTest::newRow("typed price below the gold band") << Inputs{20, 12, 1, 55, {}, 1, 2, false, true, QStringLiteral("3")};
-  QTest::newRow("15 % of a price inside the band") << Inputs{1, 50, 10, 4, {}, 0, 1, true, false, QStringLiteral("1000")};
+  QTest::newRow("96 levels at the top, typed rate")
+      << Inputs{32, 96, 10, 20, QStringLiteral("12345"), 0, 0, true, true, {}};
+  QTest::newRow("typed price above the band")
+      << Inputs{27, 60, 8, 25, {}, 0, 1, true, false, QStringLiteral("999999")};
+  QTest::newRow("typed price below the gold band")
+      << Inputs{20, 12, 1, 55, {}, 1, 2, false, true, QStringLiteral("3")};
+  QTest::newRow("15 % of a price inside the band")
+      << Inputs{1, 50, 10, 4, {}, 0, 1, true, false, QStringLiteral("1000")};
 }
 
 void PricesMatchTest::windowShowsTheProgramsRow() {

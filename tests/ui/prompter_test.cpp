@@ -49,10 +49,18 @@ void Answer(QInputDialog* dialog, const QString& text, Leave leave) {
   QTest::keyClicks(field, text);
   auto* buttons = dialog->findChild<QDialogButtonBox*>();
   switch (leave) {
-    case Leave::Ok: QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton); break;
-    case Leave::Cancel: QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton); break;
-    case Leave::Escape: QTest::keyClick(dialog, Qt::Key_Escape); break;
-    case Leave::Close: dialog->close(); break;
+    case Leave::Ok:
+      QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+      break;
+    case Leave::Cancel:
+      QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+      break;
+    case Leave::Escape:
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      break;
+    case Leave::Close:
+      dialog->close();
+      break;
   }
 }
 
@@ -109,8 +117,7 @@ void PrompterTest::inputBoxAnswers_data() {
       << "42" << Leave::Cancel << true << "4";
   QTest::newRow("Escape cancels") << "42" << Leave::Escape << true << "4";
   QTest::newRow("closing the box cancels") << "42" << Leave::Close << true << "4";
-  QTest::newRow("before its owner shows the box centres on the screen")
-      << "42" << Leave::Ok << false << "42";
+  QTest::newRow("before its owner shows the box centres on the screen") << "42" << Leave::Ok << false << "42";
 }
 
 void PrompterTest::inputBoxAnswers() {
@@ -185,8 +192,10 @@ void PrompterTest::startUpAsksInARealBoxBeforeTheWindow_data() {
   QTest::addColumn<Leave>("leave");
   QTest::addColumn<QString>("farmGroup");
   QTest::addColumn<QString>("error");  // the error box's text, if one opens
-  QTest::newRow("a level typed and confirmed") << "79" << Leave::Ok << "ФГ: 75 - 79" << "";
-  QTest::newRow("cancelled: the default level 4") << "79" << Leave::Cancel << "ФГ: 4 - 6" << "";
+  QTest::newRow("a level typed and confirmed") << "79" << Leave::Ok << "ФГ: 75 - 79"
+                                               << "";
+  QTest::newRow("cancelled: the default level 4") << "79" << Leave::Cancel << "ФГ: 4 - 6"
+                                                  << "";
   QTest::newRow("no number: the real error box, then the design-time texts")
       << "abc" << Leave::Ok << "ФГ: 4 - 6" << kBadNumber.arg(QStringLiteral("abc"));
 }

@@ -180,17 +180,19 @@ void RulesTest::fileThatCannotBeTakenIsToldOnce_data() {
   QTest::newRow("no TOML: its line and column")
       << QString() << false << QByteArray("name = \"Патч\"\ndate = \n") << R"(^FILE:2:\d+: .+$)";
   QTest::newRow("the data folder's file, damaged")
-      << QString() << true << QByteArray(good).replace("divisor = 22", "divisor = 0") << R"(^FILE:\d+:\d+: .+$)";
+      << QString() << true << QByteArray(good).replace("divisor = 22", "divisor = 0")
+      << R"(^FILE:\d+:\d+: .+$)";
   QTest::newRow("a control character in a key, escaped")
-      << QString() << false << QByteArray("\"\\u001b[2J\" = 1\n") + good << R"(^FILE:1:\d+: unknown key "\\x1b\[2J"$)";
+      << QString() << false << QByteArray("\"\\u001b[2J\" = 1\n") + good
+      << R"(^FILE:1:\d+: unknown key "\\x1b\[2J"$)";
   QTest::newRow("one byte more than a rules file may hold")
       << QString() << false << tooBig.left(qsizetype(rules::kMaxFileBytes) + 1)
       << R"(^FILE: larger than a rules file may be \(1048576 bytes\)$)";
   QTest::newRow("a file that never ends, not read whole")
       << QStringLiteral("/dev/zero") << false << QByteArray()
       << R"(^FILE: larger than a rules file may be \(1048576 bytes\)$)";
-  QTest::newRow("no such file")
-      << dir.filePath(QStringLiteral("missing.toml")) << false << QByteArray() << R"(^FILE: cannot be read: .+$)";
+  QTest::newRow("no such file") << dir.filePath(QStringLiteral("missing.toml")) << false << QByteArray()
+                                << R"(^FILE: cannot be read: .+$)";
   QTest::newRow("a folder") << dir.path() << false << QByteArray() << R"(^FILE: cannot be read: .+$)";
 }
 
@@ -213,7 +215,8 @@ void RulesTest::fileThatCannotBeTakenIsToldOnce() {
   QVERIFY2(shown[0].startsWith(prefix), qPrintable(shown[0]));
   const QString line = shown[0].mid(prefix.size());
   const QRegularExpression wanted(says.replace(QStringLiteral("FILE"), QRegularExpression::escape(file)));
-  QVERIFY2(wanted.match(line).hasMatch(), qPrintable(line + QStringLiteral("\ndoes not match ") + wanted.pattern()));
+  QVERIFY2(wanted.match(line).hasMatch(),
+           qPrintable(line + QStringLiteral("\ndoes not match ") + wanted.pattern()));
   for (const QChar c : line) QVERIFY2(c.category() != QChar::Other_Control, qPrintable(line));
   // And the same line once on standard error.
   QCOMPARE(told, QStringLiteral("mertsalin: ") + line + QStringLiteral("; the built-in rules are used\n"));

@@ -115,17 +115,35 @@ void SaleTest::typedPriceIsSettled_data() {
   QTest::addColumn<QString>("income");
   for (bool enter : {true, false}) {
     const char* how = enter ? ", by Enter" : ", by the button";
-    auto row = [&](const char* rule) -> QTestData& { return QTest::newRow(qPrintable(QLatin1String(rule) + QLatin1String(how))); };
-    row("below the band: the lower bound") << "50" << 0 << "5" << enter << "300" << "30" << "270";
-    row("inside the band: as typed") << "50" << 0 << "500" << enter << "500" << "50" << "450";
-    row("above the band: the upper bound") << "50" << 0 << "99999" << enter << "1250" << "125" << "1125";
-    row("empty: the settled price again") << "50" << 0 << "" << enter << "300" << "30" << "270";
+    auto row = [&](const char* rule) -> QTestData& {
+      return QTest::newRow(qPrintable(QLatin1String(rule) + QLatin1String(how)));
+    };
+    row("below the band: the lower bound") << "50" << 0 << "5" << enter << "300"
+                                           << "30"
+                                           << "270";
+    row("inside the band: as typed") << "50" << 0 << "500" << enter << "500"
+                                     << "50"
+                                     << "450";
+    row("above the band: the upper bound") << "50" << 0 << "99999" << enter << "1250"
+                                           << "125"
+                                           << "1125";
+    row("empty: the settled price again") << "50" << 0 << "" << enter << "300"
+                                          << "30"
+                                          << "270";
   }
   // Level 10: band 60..250; the eight-place bag taxes 15 %.
-  QTest::newRow("15 % of 100 pays 16") << "10" << 1 << "100" << false << "100" << "16" << "84";
-  QTest::newRow("15 % of 99 pays 15") << "10" << 1 << "99" << false << "99" << "15" << "84";
-  QTest::newRow("20 % of 250 pays 50") << "10" << 2 << "250" << false << "250" << "50" << "200";
-  QTest::newRow("leading zeros are read") << "10" << 0 << "0100" << false << "100" << "10" << "90";
+  QTest::newRow("15 % of 100 pays 16") << "10" << 1 << "100" << false << "100"
+                                       << "16"
+                                       << "84";
+  QTest::newRow("15 % of 99 pays 15") << "10" << 1 << "99" << false << "99"
+                                      << "15"
+                                      << "84";
+  QTest::newRow("20 % of 250 pays 50") << "10" << 2 << "250" << false << "250"
+                                       << "50"
+                                       << "200";
+  QTest::newRow("leading zeros are read") << "10" << 0 << "0100" << false << "100"
+                                          << "10"
+                                          << "90";
 }
 
 void SaleTest::typedPriceIsSettled() {
@@ -206,13 +224,20 @@ void SaleTest::typingShowsPlaceholders_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("placeholders");
-  QTest::newRow("the same number retyped keeps the results") << false << "1" << "1" << false;
-  QTest::newRow("emptied edit keeps the results") << true << "" << "" << false;
-  QTest::newRow("letters are dropped and keep the results") << false << "abc" << "1" << false;
-  QTest::newRow("a space is dropped") << false << " " << "1" << false;
-  QTest::newRow("another number shows the placeholders") << false << "5" << "5" << true;
-  QTest::newRow("only the digits of a mix arrive") << false << "2x5" << "25" << true;
-  QTest::newRow("a digit added shows the placeholders") << true << "12" << "12" << true;
+  QTest::newRow("the same number retyped keeps the results") << false << "1"
+                                                             << "1" << false;
+  QTest::newRow("emptied edit keeps the results") << true << ""
+                                                  << "" << false;
+  QTest::newRow("letters are dropped and keep the results") << false << "abc"
+                                                            << "1" << false;
+  QTest::newRow("a space is dropped") << false << " "
+                                      << "1" << false;
+  QTest::newRow("another number shows the placeholders") << false << "5"
+                                                         << "5" << true;
+  QTest::newRow("only the digits of a mix arrive") << false << "2x5"
+                                                   << "25" << true;
+  QTest::newRow("a digit added shows the placeholders") << true << "12"
+                                                        << "12" << true;
 }
 
 void SaleTest::typingShowsPlaceholders() {
@@ -420,7 +445,6 @@ void SaleTest::keypadEnterSettlesToo() {
   QCOMPARE(w.text("lbIncome"), kIncomePrefix + QStringLiteral("540"));
 }
 
-
 void SaleTest::closedCurrencyListChoosesByKeysAndWheel_data() {
   QTest::addColumn<QList<int>>("steps");  // +1 down or -1 up; 2 and -2 the wheel
   QTest::addColumn<int>("currency");
@@ -444,8 +468,8 @@ void SaleTest::closedCurrencyListChoosesByKeysAndWheel() {
       QTest::keyClick(QApplication::focusWidget(), step == 1 ? Qt::Key_Down : Qt::Key_Up);
     } else {
       const QPointF at = list->rect().center();
-      QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, step > 0 ? -120 : 120),
-                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, step > 0 ? -120 : 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(list, &wheel);
     }
     drainEvents();

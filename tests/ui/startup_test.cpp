@@ -45,7 +45,8 @@ class SequencePrompter : public FakePrompter {
       ++built;
       if (top->isVisible()) ++shown;
     }
-    sequence_.events << QStringLiteral("asked %1 with %2 window built, %3 shown").arg(caption).arg(built).arg(shown);
+    sequence_.events
+        << QStringLiteral("asked %1 with %2 window built, %3 shown").arg(caption).arg(built).arg(shown);
     return FakePrompter::InputBox(caption, prompt, defaultAnswer);
   }
 
@@ -115,22 +116,38 @@ void StartupTest::questionComesBeforeTheWindowAppears() {
 void StartupTest::defaultStartShowsTheDesignTimeTexts_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("text");
-  QTest::newRow("title names pendant, level and resales") << "lbPendName" << "Нубайчик (ур.1)  ПП: 10";
-  QTest::newRow("level caption") << "lbLevel" << "Уровень кулона:";
-  QTest::newRow("tax of the big bag") << "lbTax" << "Налог    10 %";
-  QTest::newRow("no gold price: lower gold blank") << "lbMinGold" << "         ";
-  QTest::newRow("no gold price: upper gold blank") << "lbMaxGold" << "         ";
-  QTest::newRow("lower crystal bound") << "lbMinCrys" << "Минимум:  1";
-  QTest::newRow("upper crystal bound") << "lbMaxCrys" << "Максимум: 3";
-  QTest::newRow("tax paid on 1 crystal") << "lbSellTax" << "Вы заплатили налог:  1";
-  QTest::newRow("income of 1 crystal") << "lbIncome" << "Вы получили:             0";
-  QTest::newRow("highest level") << "lbMaxLevel" << "1";
-  QTest::newRow("guildless") << "lbGuild" << "Безгильдийный";
-  QTest::newRow("ten resales") << "lbReSell" << "10";
-  QTest::newRow("farmer group 4") << "lbFG" << "ФГ: 4 - 6";
-  QTest::newRow("rate of group 4") << "lbCrystPrice" << " = 785";
-  QTest::newRow("shop price") << "lbDuckPrice" << "В лавку:    589";
-  QTest::newRow("sale price caption") << "leSellPriceLabel" << "Цена продажи";
+  QTest::newRow("title names pendant, level and resales") << "lbPendName"
+                                                          << "Нубайчик (ур.1)  ПП: 10";
+  QTest::newRow("level caption") << "lbLevel"
+                                 << "Уровень кулона:";
+  QTest::newRow("tax of the big bag") << "lbTax"
+                                      << "Налог    10 %";
+  QTest::newRow("no gold price: lower gold blank") << "lbMinGold"
+                                                   << "         ";
+  QTest::newRow("no gold price: upper gold blank") << "lbMaxGold"
+                                                   << "         ";
+  QTest::newRow("lower crystal bound") << "lbMinCrys"
+                                       << "Минимум:  1";
+  QTest::newRow("upper crystal bound") << "lbMaxCrys"
+                                       << "Максимум: 3";
+  QTest::newRow("tax paid on 1 crystal") << "lbSellTax"
+                                         << "Вы заплатили налог:  1";
+  QTest::newRow("income of 1 crystal") << "lbIncome"
+                                       << "Вы получили:             0";
+  QTest::newRow("highest level") << "lbMaxLevel"
+                                 << "1";
+  QTest::newRow("guildless") << "lbGuild"
+                             << "Безгильдийный";
+  QTest::newRow("ten resales") << "lbReSell"
+                               << "10";
+  QTest::newRow("farmer group 4") << "lbFG"
+                                  << "ФГ: 4 - 6";
+  QTest::newRow("rate of group 4") << "lbCrystPrice"
+                                   << " = 785";
+  QTest::newRow("shop price") << "lbDuckPrice"
+                              << "В лавку:    589";
+  QTest::newRow("sale price caption") << "leSellPriceLabel"
+                                      << "Цена продажи";
 }
 
 void StartupTest::defaultStartShowsTheDesignTimeTexts() {
@@ -143,24 +160,41 @@ void StartupTest::defaultStartShowsTheDesignTimeTexts() {
 void StartupTest::defaultStartHints_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("hint");
-  QTest::newRow("single-level pendant shows the shop figure") << "imPend" << "Цена в лавке: 3 кри/зел";
-  QTest::newRow("title") << "lbPendName" << "Для выбора кулона кликните по названию";
-  QTest::newRow("tax") << "lbTax" << "Текущий налог на продажу";
-  QTest::newRow("guild") << "imGuild" << "Безгильдийный";
-  QTest::newRow("bag") << "imBag" << "Рюкзачубище: 12 мест";
-  QTest::newRow("gold picture") << "imGold" << "Цена золотом";
-  QTest::newRow("crystal picture") << "imCrys" << "Цена кристаллами";
-  QTest::newRow("toggle to gold") << "imCryst_s" << "Кликните, для оплаты золотом";
-  QTest::newRow("toggle to crystals") << "imGold_S" << "Кликните, для оплаты кристаллами";
-  QTest::newRow("resales") << "lbReSell" << "Количество перепродаж. Кликните, чтобы изменить...";
-  QTest::newRow("farmer group") << "lbFG" << "Ваша фермерская группа (продавца)";
-  QTest::newRow("rate") << "lbCrystPrice" << "Цена кристалла";
-  QTest::newRow("rate gold icon") << "imG" << "Цена кристалла";
-  QTest::newRow("calculate") << "bCalc" << "Расчитать доход с продажи по этой цене";
-  QTest::newRow("law, two lines") << "cbLaw"
-                                  << "Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше.";
-  QTest::newRow("max") << "bMax" << "Установить максимальный уровень";
-  QTest::newRow("crystal icon has none") << "imC" << "";
+  QTest::newRow("single-level pendant shows the shop figure") << "imPend"
+                                                              << "Цена в лавке: 3 кри/зел";
+  QTest::newRow("title") << "lbPendName"
+                         << "Для выбора кулона кликните по названию";
+  QTest::newRow("tax") << "lbTax"
+                       << "Текущий налог на продажу";
+  QTest::newRow("guild") << "imGuild"
+                         << "Безгильдийный";
+  QTest::newRow("bag") << "imBag"
+                       << "Рюкзачубище: 12 мест";
+  QTest::newRow("gold picture") << "imGold"
+                                << "Цена золотом";
+  QTest::newRow("crystal picture") << "imCrys"
+                                   << "Цена кристаллами";
+  QTest::newRow("toggle to gold") << "imCryst_s"
+                                  << "Кликните, для оплаты золотом";
+  QTest::newRow("toggle to crystals") << "imGold_S"
+                                      << "Кликните, для оплаты кристаллами";
+  QTest::newRow("resales") << "lbReSell"
+                           << "Количество перепродаж. Кликните, чтобы изменить...";
+  QTest::newRow("farmer group") << "lbFG"
+                                << "Ваша фермерская группа (продавца)";
+  QTest::newRow("rate") << "lbCrystPrice"
+                        << "Цена кристалла";
+  QTest::newRow("rate gold icon") << "imG"
+                                  << "Цена кристалла";
+  QTest::newRow("calculate") << "bCalc"
+                             << "Расчитать доход с продажи по этой цене";
+  QTest::newRow("law, two lines")
+      << "cbLaw"
+      << "Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше.";
+  QTest::newRow("max") << "bMax"
+                       << "Установить максимальный уровень";
+  QTest::newRow("crystal icon has none") << "imC"
+                                         << "";
 }
 
 void StartupTest::defaultStartHints() {
@@ -224,15 +258,23 @@ void StartupTest::characterLevelAnswers_data() {
   QTest::addColumn<int>("charLevel");
   QTest::addColumn<QString>("farmGroup");
   QTest::addColumn<QString>("rate");
-  QTest::newRow("default answer") << "4" << 4 << "ФГ: 4 - 6" << " = 785";
+  QTest::newRow("default answer") << "4" << 4 << "ФГ: 4 - 6"
+                                  << " = 785";
   // Four digits are never grouped.
-  QTest::newRow("highest level") << "79" << 79 << "ФГ: 75 - 79" << " = 7593";
-  QTest::newRow("level 7 starts group 7") << "7" << 7 << "ФГ: 7 - 14" << " = 785";
-  QTest::newRow("level 15 groups by fives") << "17" << 17 << "ФГ: 15 - 19" << " = 785";
-  QTest::newRow("group 35 has its own rate") << "35" << 35 << "ФГ: 35 - 39" << " = 1047";
-  QTest::newRow("above range keeps level 4") << "80" << 4 << "ФГ: 4 - 6" << " = 785";
-  QTest::newRow("below range keeps level 4") << "3" << 4 << "ФГ: 4 - 6" << " = 785";
-  QTest::newRow("leading spaces are read") << "  50" << 50 << "ФГ: 50 - 54" << " = 2880";
+  QTest::newRow("highest level") << "79" << 79 << "ФГ: 75 - 79"
+                                 << " = 7593";
+  QTest::newRow("level 7 starts group 7") << "7" << 7 << "ФГ: 7 - 14"
+                                          << " = 785";
+  QTest::newRow("level 15 groups by fives") << "17" << 17 << "ФГ: 15 - 19"
+                                            << " = 785";
+  QTest::newRow("group 35 has its own rate") << "35" << 35 << "ФГ: 35 - 39"
+                                             << " = 1047";
+  QTest::newRow("above range keeps level 4") << "80" << 4 << "ФГ: 4 - 6"
+                                             << " = 785";
+  QTest::newRow("below range keeps level 4") << "3" << 4 << "ФГ: 4 - 6"
+                                             << " = 785";
+  QTest::newRow("leading spaces are read") << "  50" << 50 << "ФГ: 50 - 54"
+                                           << " = 2880";
 }
 
 void StartupTest::characterLevelAnswers() {
@@ -348,14 +390,22 @@ void StartupTest::goldIconFollowsTheRate() {
 void StartupTest::fixedControlsHoldTheirLongestTexts_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("text");
-  QTest::newRow("longest title") << "lbPendName" << "Красная диаволица (ур.100)  ПП: 10";
-  QTest::newRow("highest level of all") << "lbMaxLevel" << "100";
-  QTest::newRow("most resales") << "lbReSell" << "10";
-  QTest::newRow("sale price caption") << "leSellPriceLabel" << "Цена продажи";
-  QTest::newRow("law box with its caption") << "cbLaw" << "Закон о нулевом налоге";
-  QTest::newRow("calculate") << "bCalc" << "Расcчитать";
-  QTest::newRow("max") << "bMax" << "Max";
-  QTest::newRow("change pendant") << "bChange" << "Сменить кулон";
+  QTest::newRow("longest title") << "lbPendName"
+                                 << "Красная диаволица (ур.100)  ПП: 10";
+  QTest::newRow("highest level of all") << "lbMaxLevel"
+                                        << "100";
+  QTest::newRow("most resales") << "lbReSell"
+                                << "10";
+  QTest::newRow("sale price caption") << "leSellPriceLabel"
+                                      << "Цена продажи";
+  QTest::newRow("law box with its caption") << "cbLaw"
+                                            << "Закон о нулевом налоге";
+  QTest::newRow("calculate") << "bCalc"
+                             << "Расcчитать";
+  QTest::newRow("max") << "bMax"
+                       << "Max";
+  QTest::newRow("change pendant") << "bChange"
+                                  << "Сменить кулон";
 }
 
 void StartupTest::fixedControlsHoldTheirLongestTexts() {
@@ -398,9 +448,9 @@ void StartupTest::noResalesLeftReducesTheWindow() {
   QTest::mouseClick(w.find("lbReSell"), Qt::LeftButton);
   QCOMPARE(w.text("lbReSell"), QStringLiteral("0"));
   QCOMPARE(w.text("lbPendName"), QStringLiteral("Нубайчик (ур.1)  ПП: 0"));
-  for (const char* name : {"imCrys", "lbMinGold", "lbMaxGold", "lbMinCrys", "lbMaxCrys", "lbTax",
-                           "cbLaw", "lbIncome", "lbSellTax", "bCalc", "leSellPrice", "cbRestype",
-                           "imCryst_s", "imGold_S", "leSellPriceLabel"})
+  for (const char* name :
+       {"imCrys", "lbMinGold", "lbMaxGold", "lbMinCrys", "lbMaxCrys", "lbTax", "cbLaw", "lbIncome",
+        "lbSellTax", "bCalc", "leSellPrice", "cbRestype", "imCryst_s", "imGold_S", "leSellPriceLabel"})
     QVERIFY2(!w.find(name)->isVisible(), name);
   for (const char* name : {"imGold", "lbDuckPrice", "imC", "lbCrystPrice", "imG", "imPend", "lbFG"})
     QVERIFY2(w.find(name)->isVisible(), name);
@@ -421,10 +471,11 @@ void StartupTest::tabOrderFollowsTheLayout() {
   } while (at != first && stops.size() <= 50);
   // The currency list is not a tab stop. After the link come the controls
   // that only the mouse reached once, in reading order.
-  QCOMPARE(stops, QStringList({"bCalc", "cbMain", "seLevel", "cbLaw", "bMax", "leSellPrice",
-                               "bChange", "llBP", "lbReSell", "imBag", "imGuild", "lbFG",
-                               "lbCrystPrice", "imGold", "imCrys", "lbMinGold", "lbMaxGold",
-                               "lbMinCrys", "lbMaxCrys", "lbIncome", "lbSellTax"}));
+  QCOMPARE(stops,
+           QStringList({"bCalc",        "cbMain",   "seLevel",  "cbLaw",     "bMax",      "leSellPrice",
+                        "bChange",      "llBP",     "lbReSell", "imBag",     "imGuild",   "lbFG",
+                        "lbCrystPrice", "imGold",   "imCrys",   "lbMinGold", "lbMaxGold", "lbMinCrys",
+                        "lbMaxCrys",    "lbIncome", "lbSellTax"}));
 }
 
 void StartupTest::tabMovesThroughTheControls_data() {
@@ -463,8 +514,7 @@ void StartupTest::tabMovesThroughTheControls() {
   QTRY_COMPARE(QApplication::focusWidget(), start);
   // The link label stops once more on its link before the focus leaves it.
   for (int key = 0; key < 2 && QApplication::focusWidget() == start; ++key)
-    QTest::keyClick(start, back ? Qt::Key_Backtab : Qt::Key_Tab,
-                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClick(start, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
   QCOMPARE(QApplication::focusWidget(), w.find(to.toLatin1().constData()));
 }
 

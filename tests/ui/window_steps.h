@@ -17,10 +17,10 @@
 #include "window_fixture.h"
 
 // Runs a step and stops the test where the step failed.
-#define STEP(call)                              \
-  do {                                          \
-    call;                                       \
-    if (QTest::currentTestFailed()) return;     \
+#define STEP(call)                          \
+  do {                                      \
+    call;                                   \
+    if (QTest::currentTestFailed()) return; \
   } while (false)
 
 namespace steps {
@@ -61,9 +61,7 @@ inline void choosePendant(Window& w, int row) {
 }
 
 // The number field of the level selector, where a click opens the level dialog.
-inline QLineEdit* levelField(Window& w) {
-  return w.find<QSpinBox>("seLevel")->findChild<QLineEdit*>();
-}
+inline QLineEdit* levelField(Window& w) { return w.find<QSpinBox>("seLevel")->findChild<QLineEdit*>(); }
 
 // Types a pendant level into its dialog.
 inline void answerLevel(Window& w, const QString& answer) {

@@ -43,8 +43,8 @@ void drawEmblem(Canvas& c, bool detailed, qreal px) {
   } else {
     const QPointF g = centre + QPointF(0, -1);
     flatGem(c,
-            {g + QPointF(-11, -2), g + QPointF(-6.16, -9), g + QPointF(6.16, -9),
-             g + QPointF(11, -2), g + QPointF(0, 11)},
+            {g + QPointF(-11, -2), g + QPointF(-6.16, -9), g + QPointF(6.16, -9), g + QPointF(11, -2),
+             g + QPointF(0, 11)},
             QColor(110, 140, 250), std::max(1.2, px), false);
     coin(c, QPointF(37, 37), 10, std::max(1.3, px), false);
   }

@@ -13,12 +13,12 @@ namespace {
 const Ink kLeather = ink(QColor(150, 92, 48));
 const Ink kLeatherDark = ink(QColor(110, 64, 34));
 
-void buckle(Canvas &c, qreal x, qreal y, qreal w) {
+void buckle(Canvas& c, qreal x, qreal y, qreal w) {
   c.fill(stroke(rrect(x - w / 2, y - w / 2, w, w, 2), 3.2), kGold, 1.4);
 }
 
-void stitches(Canvas &c, const QPainterPath &path) {
-  QPainter &p = c.painter();
+void stitches(Canvas& c, const QPainterPath& path) {
+  QPainter& p = c.painter();
   QPen pen(QColor(240, 210, 150, 200), 1.3, Qt::DashLine, Qt::RoundCap);
   pen.setDashPattern({2.5, 2.5});
   p.setPen(pen);
@@ -30,7 +30,7 @@ void stitches(Canvas &c, const QPainterPath &path) {
 
 QImage DrawBag(int id, qreal scale) {
   Canvas c(180, 180, scale, Canvas::Ground::Opaque);
-  QPainter &p = c.painter();
+  QPainter& p = c.painter();
   background(c, 180, 180, QColor(150, 110, 70));
   const qreal lw = 3.0;
 

@@ -20,12 +20,11 @@ QPainterPath shieldPath(qreal cx, qreal top, qreal w, qreal h) {
   return s;
 }
 
-void moneyBag(Canvas &c, qreal cx, qreal cy, qreal s, qreal lw) {
+void moneyBag(Canvas& c, qreal cx, qreal cy, qreal s, qreal lw) {
   QPainterPath bag;
   bag.moveTo(cx - 0.22 * s, cy - 0.42 * s);
   bag.cubicTo(cx - 0.9 * s, cy + 0.0 * s, cx - 0.85 * s, cy + 0.62 * s, cx, cy + 0.62 * s);
-  bag.cubicTo(cx + 0.85 * s, cy + 0.62 * s, cx + 0.9 * s, cy + 0.0 * s, cx + 0.22 * s,
-              cy - 0.42 * s);
+  bag.cubicTo(cx + 0.85 * s, cy + 0.62 * s, cx + 0.9 * s, cy + 0.0 * s, cx + 0.22 * s, cy - 0.42 * s);
   bag.closeSubpath();
   QPainterPath neck = ellipse(cx - 0.16 * s, cy - 0.6 * s, 0.16 * s, 0.14 * s)
                           .united(ellipse(cx + 0.16 * s, cy - 0.6 * s, 0.16 * s, 0.14 * s));
@@ -41,7 +40,7 @@ void moneyBag(Canvas &c, qreal cx, qreal cy, qreal s, qreal lw) {
 
 QImage DrawGuild(int id, qreal scale) {
   Canvas c(60, 60, scale, Canvas::Ground::Opaque);
-  QPainter &p = c.painter();
+  QPainter& p = c.painter();
   background(c, 60, 60, QColor(90, 90, 110));
   const QPainterPath sh = shieldPath(30, 8, 40, 46);
   const qreal lw = 1.6;

@@ -23,8 +23,7 @@ bool Save(const QImage& img, const QString& dir, const QString& name) {
   QImageWriter w(path, "png");
   w.setQuality(0);  // for PNG this means strongest compression, not lossy
   if (!w.write(out)) {
-    std::fprintf(stderr, "artgen: cannot write %s: %s\n", qPrintable(path),
-                 qPrintable(w.errorString()));
+    std::fprintf(stderr, "artgen: cannot write %s: %s\n", qPrintable(path), qPrintable(w.errorString()));
     return false;
   }
   return true;

@@ -81,16 +81,14 @@ struct Pendant {
 // Hue and outline are chosen so neighbours in the list never look alike
 // and each symbol contrasts with its body.
 const std::array<Pendant, model::kPicturedPendants> kPendants{{
-    {195, 150, Circle},  {28, 170, Hexagon}, {285, 150, Octagon}, {215, 120, Shield},
-    {165, 140, Circle},  {95, 90, Flower},   {140, 150, Rhomb},   {20, 120, Oval},
-    {320, 120, Square},  {40, 80, Hexagon},  {250, 140, Drop},    {180, 150, Octagon},
-    {50, 150, Flower},   {0, 190, Drop},     {225, 110, Circle},  {30, 200, Shield},
-    {355, 210, Hexagon}, {275, 180, Square}, {120, 120, Circle},  {300, 100, Oval},
-    {330, 130, Flower},  {205, 170, Rhomb},  {265, 150, Shield},  {100, 100, Octagon},
-    {235, 170, Hexagon}, {10, 170, Rhomb},   {205, 60, Drop},     {35, 160, Circle},
-    {200, 110, Square},  {60, 120, Drop},    {185, 100, Shield},  {285, 170, Oval},
-    {340, 150, Circle},  {15, 90, Octagon},  {225, 180, Flower},  {190, 170, Shield},
-    {25, 140, Square},   {70, 150, Hexagon}, {0, 100, Circle},
+    {195, 150, Circle}, {28, 170, Hexagon},  {285, 150, Octagon}, {215, 120, Shield},  {165, 140, Circle},
+    {95, 90, Flower},   {140, 150, Rhomb},   {20, 120, Oval},     {320, 120, Square},  {40, 80, Hexagon},
+    {250, 140, Drop},   {180, 150, Octagon}, {50, 150, Flower},   {0, 190, Drop},      {225, 110, Circle},
+    {30, 200, Shield},  {355, 210, Hexagon}, {275, 180, Square},  {120, 120, Circle},  {300, 100, Oval},
+    {330, 130, Flower}, {205, 170, Rhomb},   {265, 150, Shield},  {100, 100, Octagon}, {235, 170, Hexagon},
+    {10, 170, Rhomb},   {205, 60, Drop},     {35, 160, Circle},   {200, 110, Square},  {60, 120, Drop},
+    {185, 100, Shield}, {285, 170, Oval},    {340, 150, Circle},  {15, 90, Octagon},   {225, 180, Flower},
+    {190, 170, Shield}, {25, 140, Square},   {70, 150, Hexagon},  {0, 100, Circle},
 }};
 
 const QPointF kBodyCentre(84, 98);
@@ -98,10 +96,11 @@ const qreal kBodyRadius = 58;
 
 // The medallion of design `d` on its chain, with `emblem` drawn on it in units
 // of the face.
-QImage DrawMedallion(const Pendant &d, qreal scale, Backdrop backdrop, const std::function<void(Canvas &)> &emblem) {
+QImage DrawMedallion(const Pendant& d, qreal scale, Backdrop backdrop,
+                     const std::function<void(Canvas&)>& emblem) {
   const bool alone = backdrop == Backdrop::None;
   Canvas c(180, 180, scale, alone ? Canvas::Ground::Transparent : Canvas::Ground::Opaque);
-  QPainter &p = c.painter();
+  QPainter& p = c.painter();
   if (!alone) background(c, 180, 180, QColor::fromHsv(d.hue, 100, 100));
 
   const QPainterPath body = bodyPath(d.shape, kBodyRadius).translated(kBodyCentre);
@@ -172,11 +171,11 @@ const Pendant kNoPendant{210, 30, Circle};
 }  // namespace
 
 QImage DrawPendant(int id, qreal scale, Backdrop backdrop) {
-  return DrawMedallion(kPendants.at(id), scale, backdrop, [id](Canvas &c) { DrawSymbol(c, id); });
+  return DrawMedallion(kPendants.at(id), scale, backdrop, [id](Canvas& c) { DrawSymbol(c, id); });
 }
 
 QImage DrawNoPendant(qreal scale, Backdrop backdrop) {
-  return DrawMedallion(kNoPendant, scale, backdrop, [](Canvas &) {});
+  return DrawMedallion(kNoPendant, scale, backdrop, [](Canvas&) {});
 }
 
 }  // namespace art

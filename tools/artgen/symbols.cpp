@@ -66,8 +66,7 @@ void Die(Canvas& c, qreal x, qreal y, qreal s, qreal angle, int pips) {
   if (pips == 3) use = {0, 4, 1};
   if (pips == 5) use = {0, 1, 2, 3, 4};
   if (pips == 6) use = {0, 1, 2, 3, 5, 6};
-  for (int i : use)
-    c.dot(pos[i].x(), pos[i].y(), 0.09, pips == 5 ? QColor(40, 30, 40) : QColor(180, 30, 40));
+  for (int i : use) c.dot(pos[i].x(), pos[i].y(), 0.09, pips == 5 ? QColor(40, 30, 40) : QColor(180, 30, 40));
   p.restore();
 }
 
@@ -244,8 +243,7 @@ void GamblersDice(Canvas& c) {
 // A boxing glove: "I'll hit you".
 void BoxingGlove(Canvas& c) {
   c.fill(star(0.15, -0.1, 0.85, 0.5, 9, -80), kGold);
-  QPainterPath glove =
-      ellipse(0.05, -0.15, 0.52, 0.45).united(rrect(-0.4, -0.1, 0.8, 0.5, 0.2));
+  QPainterPath glove = ellipse(0.05, -0.15, 0.52, 0.45).united(rrect(-0.4, -0.1, 0.8, 0.5, 0.2));
   c.fill(moved(rrect(-0.35, 0.35, 0.7, 0.35, 0.08), -0.05, 0.0), kPale);
   c.fill(glove, kRed);
   c.fill(ellipse(-0.38, 0.02, 0.18, 0.26), kRed, c.line() * 0.8);
@@ -321,10 +319,9 @@ void DevilsTrident(Canvas& c) {
   fork.quadTo(-0.5, -0.12, 0, -0.12);
   fork.quadTo(0.5, -0.12, 0.5, -0.3);
   fork.lineTo(0.5, -0.7);
-  QPainterPath t = stroke(fork, 0.12, Qt::FlatCap)
-                       .united(stroke(line(0, -0.12, 0, -0.75), 0.12, Qt::FlatCap));
-  for (qreal x : {-0.5, 0.0, 0.5})
-    t = t.united(poly({{x - 0.13, -0.68}, {x, -0.9}, {x + 0.13, -0.68}}));
+  QPainterPath t =
+      stroke(fork, 0.12, Qt::FlatCap).united(stroke(line(0, -0.12, 0, -0.75), 0.12, Qt::FlatCap));
+  for (qreal x : {-0.5, 0.0, 0.5}) t = t.united(poly({{x - 0.13, -0.68}, {x, -0.9}, {x + 0.13, -0.68}}));
   c.fill(t, kGold);
 }
 
@@ -365,8 +362,8 @@ void CrystalRadar(Canvas& c) {
   p.setBrush(sweep);
   p.drawEllipse(QPointF(0, 0), 0.76, 0.76);
   p.setPen(QPen(QColor(200, 255, 220), 0.05, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(0, 0), QPointF(0.76 * qCos(qDegreesToRadians(60.0)),
-                                    -0.76 * qSin(qDegreesToRadians(60.0))));
+  p.drawLine(QPointF(0, 0),
+             QPointF(0.76 * qCos(qDegreesToRadians(60.0)), -0.76 * qSin(qDegreesToRadians(60.0))));
   gemAt(c, -0.3, -0.28, 0.14, QColor(120, 170, 255));
   c.dot(0.4, 0.25, 0.05, QColor(200, 255, 210));
 }
@@ -378,8 +375,7 @@ void BabysDummy(Canvas& c) {
   p.rotate(-30);
   c.fill(stroke(ellipse(0, -0.48, 0.26, 0.26), 0.1), kGold);
   c.fill(ellipse(0, 0.25, 0.22, 0.32), ink(QColor(240, 200, 130)));
-  QPainterPath guard =
-      ellipse(-0.32, -0.05, 0.32, 0.22).united(ellipse(0.32, -0.05, 0.32, 0.22));
+  QPainterPath guard = ellipse(-0.32, -0.05, 0.32, 0.22).united(ellipse(0.32, -0.05, 0.32, 0.22));
   c.fill(guard, ink(QColor(120, 200, 240)));
   c.fill(ellipse(0, -0.08, 0.16, 0.14), kPale, c.line() * 0.7);
   p.restore();
@@ -516,8 +512,7 @@ void HalfInvisibleGhost(Canvas& c) {
 // An hourglass: rolling back time.
 void Hourglass(Canvas& c) {
   QPainter& p = c.painter();
-  QPainterPath glass =
-      poly({{-0.4, -0.6}, {0.4, -0.6}, {0.06, 0}, {0.4, 0.6}, {-0.4, 0.6}, {-0.06, 0}});
+  QPainterPath glass = poly({{-0.4, -0.6}, {0.4, -0.6}, {0.06, 0}, {0.4, 0.6}, {-0.4, 0.6}, {-0.06, 0}});
   p.setBrush(QColor(230, 240, 255, 150));
   p.setPen(QPen(kOutline, c.line()));
   p.drawPath(glass);
@@ -600,8 +595,7 @@ void PumpkinLantern(Canvas& c) {
 // A healing cross.
 void HealingCross(Canvas& c) {
   c.fill(ellipse(0, 0, 0.72, 0.72), kPale);
-  QPainterPath cross =
-      rrect(-0.18, -0.52, 0.36, 1.04, 0.06).united(rrect(-0.52, -0.18, 1.04, 0.36, 0.06));
+  QPainterPath cross = rrect(-0.18, -0.52, 0.36, 1.04, 0.06).united(rrect(-0.52, -0.18, 1.04, 0.36, 0.06));
   c.fill(cross, kGreen);
   c.sparkle(0.62, -0.62, 0.16);
   c.sparkle(-0.66, 0.6, 0.12);

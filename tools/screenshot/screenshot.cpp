@@ -43,13 +43,16 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(FromUtf8(display::texts::kTitle));
   TForm1 form(std::make_unique<ScriptedPrompter>());
   form.show();
-  QMetaObject::invokeMethod(&form, [&] {
-    auto* list = form.findChild<QComboBox*>(QStringLiteral("cbMain"));
-    list->setCurrentIndex(17);
-    form.cbMainCloseUp();
-    form.seLevelClick();
-    form.imGoldClick();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &form,
+      [&] {
+        auto* list = form.findChild<QComboBox*>(QStringLiteral("cbMain"));
+        list->setCurrentIndex(17);
+        form.cbMainCloseUp();
+        form.seLevelClick();
+        form.imGoldClick();
+      },
+      Qt::QueuedConnection);
   QTimer::singleShot(200, &form, [&] {
     const bool saved = form.grab().save(QString::fromLocal8Bit(argv[1]));
     if (!saved) std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -46,9 +46,12 @@ const char* WholeIf(bool changed) { return changed ? Whole() : Hand("[]"); }
 
 // The page names a dialog by its number in model::Dialog, and reads an answer's
 // outcome as its number in model::Outcome.
-static_assert(static_cast<int>(model::Dialog::CharLevel) == 0 && static_cast<int>(model::Dialog::PendLevel) == 1 &&
-              static_cast<int>(model::Dialog::ReSellCount) == 2 && static_cast<int>(model::Dialog::CrystRate) == 3);
-static_assert(static_cast<int>(model::Outcome::NotANumber) == 0 && static_cast<int>(model::Outcome::Unchanged) == 1 &&
+static_assert(static_cast<int>(model::Dialog::CharLevel) == 0 &&
+              static_cast<int>(model::Dialog::PendLevel) == 1 &&
+              static_cast<int>(model::Dialog::ReSellCount) == 2 &&
+              static_cast<int>(model::Dialog::CrystRate) == 3);
+static_assert(static_cast<int>(model::Outcome::NotANumber) == 0 &&
+              static_cast<int>(model::Outcome::Unchanged) == 1 &&
               static_cast<int>(model::Outcome::Changed) == 2);
 
 // The page tells how the start-up question was answered by its number in
@@ -219,7 +222,7 @@ EMSCRIPTEN_KEEPALIVE int mw_recall(double charLevel, double crystRate, double gu
 // rate comes back where the question gave no number, and the whole window
 // when a seller was recalled; nothing on a first start.
 EMSCRIPTEN_KEEPALIVE const char* mw_finish_start_up(int how) {
-  const auto answer = how == 1 ? model::StartUpAnswer::Cancelled
+  const auto answer = how == 1   ? model::StartUpAnswer::Cancelled
                       : how == 2 ? model::StartUpAnswer::NotANumber
                                  : model::StartUpAnswer::Number;
   return WholeIf(model::FinishStartUp(s, kept, answer));
@@ -251,6 +254,8 @@ EMSCRIPTEN_KEEPALIVE const char* mw_use_rules(const char* text, const char* file
 EMSCRIPTEN_KEEPALIVE const char* mw_copied(const char* amount) { return Hand(display::CopiedReport(amount)); }
 
 // The status line when rules that were found are not in force: why.
-EMSCRIPTEN_KEEPALIVE const char* mw_rules_refused(const char* why) { return Hand(display::RulesRefusedText(why)); }
+EMSCRIPTEN_KEEPALIVE const char* mw_rules_refused(const char* why) {
+  return Hand(display::RulesRefusedText(why));
+}
 
 }  // extern "C"

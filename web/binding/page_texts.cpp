@@ -101,7 +101,8 @@ std::string Manifest() {
 
 bool Write(const char* path, const std::string& text) {
   std::FILE* out = std::fopen(path, "wb");
-  if (out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fclose(out) == 0) return true;
+  if (out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fclose(out) == 0)
+    return true;
   std::fprintf(stderr, "page_texts: cannot write %s\n", path);
   return false;
 }
