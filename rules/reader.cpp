@@ -15,6 +15,8 @@
 #define TOML_ENABLE_FORMATTERS 0
 #include <toml++/toml.h>
 
+#include "utf8/quote.h"
+
 namespace rules {
 
 namespace {
@@ -331,26 +333,31 @@ std::string Quoted(std::string_view s) {
   return q + '"';
 }
 
+// A refusal echoes what the file holds: a key, or in toml++'s words the text
+// it stopped at, which may hold a line break or an escape character. Escaped,
+// the line stays one line and cannot restyle a terminal or a log.
+ReadResult Refused(const std::string& error) { return {std::nullopt, utf8::Escaped(error)}; }
+
 }  // namespace
 
 ReadResult Read(std::string_view text, std::string_view fileName) {
   Reading r(fileName);
   if (text.size() > kMaxFileBytes) {
     r.RefuseFile("larger than " + Num(kMaxFileBytes / 1024) + " KiB");
-    return {std::nullopt, r.Error()};
+    return Refused(r.Error());
   }
   toml::parse_result parsed = toml::parse(text, fileName);
   if (!parsed) {
     const toml::parse_error& e = parsed.error();
-    return {std::nullopt, std::string(fileName) + ':' + Num(e.source().begin.line) + ':' +
-                              Num(e.source().begin.column) + ": " + std::string(e.description())};
+    return Refused(std::string(fileName) + ':' + Num(e.source().begin.line) + ':' +
+                   Num(e.source().begin.column) + ": " + std::string(e.description()));
   }
   const toml::table& root = parsed.table();
   model::Rules rules{};
   if (ReadTop(r, root, rules) && ReadCrystalRate(r, root, rules) && ReadTax(r, root, rules) &&
       ReadPendants(r, root, rules))
     return {std::move(rules), {}};
-  return {std::nullopt, r.Error()};
+  return Refused(r.Error());
 }
 
 std::string Write(const model::Rules& rules) {

@@ -22,7 +22,8 @@ inline constexpr std::size_t kMaxNameLength = 40;  // characters of a name or ca
 struct ReadResult {
   std::optional<model::Rules> rules;
   // One line: "rules.toml:41:15: pendant "Кристахап": Overlevel must be 1 to
-  // 100 and at least LastLevel". Empty when the rules were read.
+  // 100 and at least LastLevel", with whatever it echoes of the file escaped
+  // as utf8::Escaped does. Empty when the rules were read.
   std::string error;
 };
 

@@ -353,7 +353,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"a_tax_rate_above_100", "[tax.law_in_force]", "rate = 15.0", "rate = 150.0",
                                "tax.law_in_force.no_guild[1]: rate must be a number from 0 to 100"},
                     DamageCase{"a_date_as_text", "date =", "2026-12-15", "\"15.12.2026\"",
-                               "date must be a day written as 2026-12-15"}),
+                               "date must be a day written as 2026-12-15"},
+                    // An escape character of the file cannot restyle the terminal.
+                    DamageCase{"a_key_with_an_escape_character", "name =", "name =",
+                               "\"a\\u001b[31mb\" = 1\nname =", "unknown key \"a\\x1b[31mb\""}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 // Files that are refused before their text is read as rules.

@@ -157,6 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{
             "a_key_beside_the_byte_order_mark", "name =", "name =", "\ufe70name =",
             "Error while parsing root table: expected keys, tables, whitespace or comments, saw '\ufe70'"},
+        // What a refusal echoes of the file is escaped: the line stays one line.
+        DamageCase{"a_key_with_an_escape_character",
+                   "name =", "name =", "\"a\\u001b[31mb\" = 1\nname =", "unknown key \"a\\x1b[31mb\""},
+        DamageCase{"a_line_break_in_what_toml_saw", "factor", "factor = 0.9", "factor = +i",
+                   "Error while parsing floating-point: expected 'inf', saw '+i\\x0a'"},
         DamageCase{"a_guild_farmer_group_beyond_the_levels", "guild_farm_group", "= 20", "= 81",
                    "guild_farm_group must be a whole number from 4 to 80"}),
     [](const auto& info) { return std::string(info.param.rule); });
