@@ -102,7 +102,7 @@ TEST(Rules, AFileOfTheBuiltInRulesChangesNoOutput) {
   }
 }
 
-// The acceptance case of a patch: the guildless seller's tax with the big bag
+// A patch of the game: the guildless seller's tax with the big bag
 // under the law goes from 10 to 25 %, and Антимаг's OverPrice from 15 to 20.
 class Patch : public testing::Test {
  protected:
