@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -55,10 +56,29 @@ Run RunProgram(const std::vector<std::string>& args) {
   return Execute(quoted);
 }
 
+namespace {
+
+// The files WriteTemp wrote, removed when the test program ends: some are a
+// megabyte, and every run names its own.
+struct TempFiles {
+  std::vector<std::string> paths;
+  ~TempFiles() {
+    for (const auto& path : paths) std::remove(path.c_str());
+  }
+};
+
+TempFiles& Written() {
+  static TempFiles files;
+  return files;
+}
+
+}  // namespace
+
 std::string WriteTemp(const std::string& name, const std::string& text) {
   // The process id keeps apart the files of test runs that share the folder.
   const std::string path = testing::TempDir() + "/prices_test_" + std::to_string(getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
+  Written().paths.push_back(path);
   return path;
 }
 

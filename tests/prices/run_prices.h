@@ -26,7 +26,8 @@ Run Execute(const std::string& args, std::string outPath = {});
 // that read them, and the option table is made with the first rules in force.
 Run RunProgram(const std::vector<std::string>& args);
 
-// A file of that name and text in the test's temporary folder; its path.
+// A file of that name and text in the test's temporary folder, there until
+// the test program ends; its path.
 std::string WriteTemp(const std::string& name, const std::string& text);
 
 // CSV output split into records of fields (the outputs under test hold no quoted
