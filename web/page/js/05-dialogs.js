@@ -56,9 +56,10 @@
     }
   }
 
-  // The level field opens its dialog only while the selector takes input.
+  // The level field asks for the level; a disabled field, on a pendant of one
+  // level, takes neither clicks nor the focus, so it never asks.
   function seLevelClick() {
-    if (!$('seLevelField').disabled) askNumber(PEND_LEVEL);
+    askNumber(PEND_LEVEL);
   }
 
   // The level field as a spin button: the arrows step, End goes to the top
