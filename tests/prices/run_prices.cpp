@@ -36,14 +36,19 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 Run Execute(const std::string& args, std::string outPath) {
-  const std::string dir = testing::TempDir();
-  const std::string err = dir + "/prices_err.txt";
+  // Named by the process, so that test programs run side by side (two builds'
+  // ctest at once) never read each other's output.
+  const std::string dir = testing::TempDir() + "/prices_" + std::to_string(getpid());
+  const std::string err = dir + "_err.txt";
   const bool toFile = outPath.empty();
-  if (toFile) outPath = dir + "/prices_out.txt";
+  if (toFile) outPath = dir + "_out.txt";
   const std::string command =
       std::string("'") + PRICES_EXE + "' " + args + " >'" + outPath + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(), ReadAll(err)};
+  Run run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(), ReadAll(err)};
+  std::remove(err.c_str());
+  if (toFile) std::remove(outPath.c_str());
+  return run;
 }
 
 Run RunProgram(const std::vector<std::string>& args) {

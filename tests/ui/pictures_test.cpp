@@ -138,7 +138,7 @@ void PicturesTest::everyPendantsPictureIsCompiledIn() {
   for (int pendant = 0; pendant < model::PendantCount(); ++pendant) {
     model::CalcState s;
     model::ChoosePendant(s, pendant);
-    const std::string& name = *display::Describe(s).Find("imPend")->picture;
+    const std::string name = *display::Describe(s).Find("imPend")->picture;
     for (const char* scale : {"", "@2x"}) {
       const QString file =
           QStringLiteral(":/%1%2.png").arg(QString::fromStdString(name), QLatin1String(scale));
