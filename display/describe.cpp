@@ -276,6 +276,7 @@ std::vector<ControlView> Fixed() {
       {.name = "bCalc", .text = Text(texts::kCalc)},
       {.name = "llBP", .text = Text(texts::kLinkText), .link = LinkAddress()},
       {.name = "MenuItem1", .text = Text(texts::kCopy)},
+      {.name = "MenuItem2", .text = Text(texts::kExplainItem)},
       {.name = "bhMain", .showDelay = kHintShowDelayMs, .hideDelay = kHintHideDelayMs},
   };
 }

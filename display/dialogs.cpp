@@ -27,6 +27,10 @@ DialogView DescribeDialog(const model::CalcState& s, model::Dialog d) {
       v.caption = texts::kRateCaption;
       v.prompt = texts::kRatePrompt;
       break;
+    case model::Dialog::WantedIncome:
+      v.caption = texts::kIncomeCaption;
+      v.prompt = texts::kIncomePrompt;
+      break;
   }
   return v;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The texts of the four number dialogs, of the error box that follows an
+// The texts of the number dialogs, of the error box that follows an
 // answer that is no whole number, and of the one that tells of a rules file
 // the window could not take.
 

@@ -131,6 +131,63 @@ inline constexpr Text kSellPriceName = "Цена продажи";
 // The calculate button in Russian letters, as a screen reader should say it.
 inline constexpr Text kCalcName = "Рассчитать";
 
+// The wanted income's question, asked by a double click on "Вы получили:", and
+// what is said when even the band's top nets less.
+inline constexpr Text kIncomeCaption = "Доход с продажи";
+inline constexpr Text kIncomePrompt = "Сколько Вы хотите получить?";
+inline constexpr Text kIncomeOutOfReach = "Столько не получить: больше всего, {}, Вы получите по наибольшей цене, {}.";
+
+// Why a figure is what it is: the second item of the price labels' menu, the
+// box it opens, and the steps in it. Each {} takes the next number of the case.
+inline constexpr Text kExplainItem = "Как посчитано…";
+inline constexpr Text kExplainCaption = "Как посчитано: ";
+inline constexpr std::array<Text, 10> kFigures = {
+    "Минимум в кристаллах", "Максимум в кристаллах", "Минимум в золоте", "Максимум в золоте",
+    "Цена кристалла",       "Налог на продажу",      "Вы заплатили налог", "Вы получили",
+    "В лавку",              "Следующее улучшение"};
+inline constexpr Text kStepPendant = "Кулон «{}», уровень {} из {}.";
+inline constexpr Text kStepValueFirst = "Стоимость на уровне 1 — его цена: {} кри.";
+inline constexpr Text kStepValue = "Стоимость на уровне {} (цена уровня 1 и всех улучшений до него): {} кри.";
+inline constexpr Text kStepResales = "Перепродаж осталось {}: множитель 1 − (10 − {}) × {} = {}.";
+inline constexpr Text kStepRateGroup = "Фермерская группа {} считается как группа {}.";
+inline constexpr Text kStepRateTable = "Цена кристалла группы {}: {} / {} × {} = {} зол.";
+inline constexpr Text kStepRateTyped = "Цена кристалла введена: {} зол.";
+inline constexpr Text kStepRateRounded = "Цена кристалла, округлённая до целого: {} зол.";
+inline constexpr Text kStepGoldValue = "Стоимость в золоте: {} × {} = {} зол.";
+inline constexpr Text kStepMaxCrysFirst = "Максимум: {} × {} = {}, вверх до целого: {}.";
+inline constexpr Text kStepMaxCrys = "Максимум: {} × {} = {}, до целого (половина вверх): {}.";
+inline constexpr Text kStepMaxGold = "Максимум в золоте: {} × {} = {}, до целого (половина вверх): {}.";
+inline constexpr Text kStepNoGold = "На уровне 1 цены в золоте нет.";
+inline constexpr Text kStepOneLevel = "У кулона один уровень: минимум — наименьшая цена, {}.";
+inline constexpr Text kStepNoClass = "Цены кулона нет среди классов цены правил: минимум остался прежним, {}.";
+inline constexpr Text kStepClassTop = "Класс цены {}, строка высшего уровня.";
+inline constexpr Text kStepClassOther = "Класс цены {}, строка уровней ниже высшего.";
+inline constexpr Text kStepCrysBase = "Основа: {} / 4 + {} = {}, до целого (половина вверх): {}.";
+inline constexpr Text kStepMinCrys = "Минимум: {} × {} = {}, до целого (половина вверх): {}.";
+inline constexpr Text kStepGoldBase = "Основа в золоте: {} × ({} − {}) / 4 + {} + {} = {}, до целого (половина вверх): {}.";
+inline constexpr Text kStepMinGold = "Минимум в золоте: {} × {} = {}, до целого (половина вверх): {}.";
+inline constexpr Text kStepMinGoldClosed =
+    "Минимум в золоте: {} × {} = {}, до целого {}; это выше максимума, и минимум равен ему: {}.";
+inline constexpr std::array<Text, 2> kStepLaw = {"Закон о нулевом налоге не действует", "Закон о нулевом налоге действует"};
+inline constexpr Text kStepTaxCell = "{}, гильдия «{}», сумка «{}»: налог {} %.";
+inline constexpr Text kStepTaxRate = "Налог {} %.";
+inline constexpr Text kStepPrice = "Цена продажи {} в пределах рынка от {} до {}; цена вне их берётся по ближней границе.";
+inline constexpr Text kStepPriceBelow = "Цена {} ниже минимума {}: продаётся по минимуму.";
+inline constexpr Text kStepPriceAbove = "Цена {} выше максимума {}: продаётся по максимуму.";
+inline constexpr Text kStepTax = "Налог: {} % от {} = {}, вверх до целого: {}.";
+inline constexpr Text kStepTaxHair =
+    "Налог: {} % от {} = {} с ничтожным избытком (доля {} % хранится чуть больше точной), вверх до целого: {}.";
+inline constexpr Text kStepIncome = "Вы получили: {} − {} = {}.";
+inline constexpr Text kStepShop = "В лавку: {} × {} = {}; × {} = {}, вверх до целого: {} зол.";
+inline constexpr Text kStepNextOneLevel = "У кулона один уровень: улучшать нечего.";
+inline constexpr Text kStepNextTop = "Кулон на высшем уровне: улучшать нечего.";
+inline constexpr Text kStepNext = "Улучшение до уровня {} стоит {} кри.";
+inline constexpr Text kShopOrMarket = "Лавка или рынок:";
+inline constexpr Text kStepShopPays = "Лавка заплатит {} зол.";
+inline constexpr std::array<Text, 2> kStepMarket = {
+    "Рынок за кристаллы: по наибольшей цене, {}, Вы получите {} кри, по цене продажи, {}, — {} кри.",
+    "Рынок за золото: по наибольшей цене, {}, Вы получите {} зол., по цене продажи, {}, — {} зол."};
+
 // The page's own: its dialogs' buttons (the window takes the toolkit's), what
 // a copy reports, and a browser that cannot run the calculation.
 inline constexpr Text kOk = "OK";

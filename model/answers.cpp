@@ -2,6 +2,7 @@
 
 #include "actions.h"
 #include "numbers.h"
+#include "sale.h"
 #include "state.h"
 
 namespace model {
@@ -33,6 +34,14 @@ Outcome AnswerCrystRate(CalcState& s, std::string_view typed) {
   return Outcome::Changed;
 }
 
+Outcome AnswerWantedIncome(CalcState& s, std::string_view typed) {
+  const auto wanted = StrToInt64(AnswerAsRead(Dialog::WantedIncome, typed));
+  if (!wanted) return Outcome::NotANumber;
+  if (*wanted <= 0) return Outcome::Unchanged;
+  SettleForIncome(s, *wanted);
+  return Outcome::Changed;
+}
+
 Outcome Answer(CalcState& s, Dialog d, std::string_view typed) {
   switch (d) {
     case Dialog::CharLevel:
@@ -43,12 +52,14 @@ Outcome Answer(CalcState& s, Dialog d, std::string_view typed) {
       return AnswerReSellCount(s, typed);
     case Dialog::CrystRate:
       return AnswerCrystRate(s, typed);
+    case Dialog::WantedIncome:
+      return AnswerWantedIncome(s, typed);
   }
   return Outcome::NotANumber;
 }
 
 std::string AnswerAsRead(Dialog d, std::string_view typed) {
-  return d == Dialog::CrystRate ? RemoveSpaces(typed) : std::string(typed);
+  return d == Dialog::CrystRate || d == Dialog::WantedIncome ? RemoveSpaces(typed) : std::string(typed);
 }
 
 std::int64_t CurrentAnswer(const CalcState& s, Dialog d) {
@@ -61,6 +72,8 @@ std::int64_t CurrentAnswer(const CalcState& s, Dialog d) {
       return s.ReSellCount;
     case Dialog::CrystRate:
       return Round(s.CrystRate);
+    case Dialog::WantedIncome:
+      return s.Income;
   }
   return 0;
 }

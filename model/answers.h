@@ -1,6 +1,6 @@
 #pragma once
 
-// The answers to the four number dialogs. Each takes the text as typed, reads
+// The answers to the number dialogs. Each takes the text as typed, reads
 // it as a whole number and hands it to the player's action: an answer that is
 // no whole number changes nothing, one out of range falls back to the current
 // value (or, for the crystal rate, is clamped). The front ends only show the
@@ -14,7 +14,7 @@ namespace model {
 
 struct CalcState;
 
-enum class Dialog : std::uint8_t { CharLevel, PendLevel, ReSellCount, CrystRate };
+enum class Dialog : std::uint8_t { CharLevel, PendLevel, ReSellCount, CrystRate, WantedIncome };
 
 // What an answer did: nothing, since it is no whole number (the error box
 // follows); nothing, since it leaves the state as it was; or a change, after
@@ -33,6 +33,12 @@ Outcome AnswerReSellCount(CalcState& s, std::string_view typed);
 // window keeps them), and the number read as 64 bits is clamped.
 Outcome AnswerCrystRate(CalcState& s, std::string_view typed);
 
+// The income wanted from the sale: digit-group spaces go first, as for the
+// rate; an amount above 0 settles the sale at the lowest price that nets at
+// least that much (sale.h), and 0 or less is no income to aim at and changes
+// nothing.
+Outcome AnswerWantedIncome(CalcState& s, std::string_view typed);
+
 Outcome Answer(CalcState& s, Dialog d, std::string_view typed);
 
 // The answer as the dialog reads it, which is what the error box quotes.
@@ -42,7 +48,7 @@ std::string AnswerAsRead(Dialog d, std::string_view typed);
 std::int64_t CurrentAnswer(const CalcState& s, Dialog d);
 
 // Whether a dialog whose box could not be shown goes on with its default
-// answer; the crystal rate's stops instead.
-constexpr bool GoesOnWithoutBox(Dialog d) { return d != Dialog::CrystRate; }
+// answer; the crystal rate's and the wanted income's stop instead.
+constexpr bool GoesOnWithoutBox(Dialog d) { return d != Dialog::CrystRate && d != Dialog::WantedIncome; }
 
 }  // namespace model

@@ -3,6 +3,7 @@
 #include "extended.h"
 #include "rules.h"
 #include "state.h"
+#include "trace.h"
 
 namespace model {
 
@@ -16,13 +17,20 @@ std::int32_t ZK(std::int32_t FGroup) {
   return ZKTable[static_cast<std::size_t>(FGroup / 5)];
 }
 
-double CrystPrice(std::int32_t FGr, double CrZe) {
+RateTrace TraceCrystRate(std::int32_t FGr, double CrZe) {
   const Rules& rules = GameRules();
-  const std::int32_t g = FGr >= rules.LowestPricedGroup ? FGr : rules.LowestPricedGroup;
-  const Extended q = static_cast<Extended>(ZK(g)) / rules.ZKDivisor;
-  const Extended p = q * CrZe;
-  return static_cast<double>(p);
+  RateTrace t;
+  t.PricedAs = FGr >= rules.LowestPricedGroup ? FGr : rules.LowestPricedGroup;
+  t.TableValue = ZK(t.PricedAs);
+  t.Divisor = rules.ZKDivisor;
+  t.Quotient = static_cast<Extended>(t.TableValue) / t.Divisor;
+  t.Factor = CrZe;
+  const Extended p = t.Quotient * CrZe;
+  t.Rate = static_cast<double>(p);
+  return t;
 }
+
+double CrystPrice(std::int32_t FGr, double CrZe) { return TraceCrystRate(FGr, CrZe).Rate; }
 
 std::int32_t FarmGroupFor(std::int32_t CharLevel) {
   if (CharLevel < 7) return 4;

@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "prices.h"
 #include "state.h"
+#include "trace.h"
 
 namespace model {
 
@@ -53,18 +54,49 @@ bool RowFor(std::uint16_t P, bool top, std::int32_t L, double S, bool singleTier
 }
 
 std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t Lvl, std::uint16_t P,
-                                    bool top, bool singleTier, std::int32_t FarmGroup) {
+                                    bool top, bool singleTier, std::int32_t FarmGroup, LowerBandTrace* trace) {
   // Sellers above farmer group 30 shift the gold bound the other way.
   const double S = FarmGroup > 30 ? 1.0 : -1.0;
   Addends row;
   if (!RowFor(P, top, Lvl, S, singleTier, row)) return std::nullopt;
 
-  BandBases bases{RoundUpHalf(static_cast<Extended>(V) * kQuarter + row.a), 0};
+  const Extended crysBase = static_cast<Extended>(V) * kQuarter + row.a;
+  BandBases bases{RoundUpHalf(crysBase), 0};
+  Extended quarter = 0;
+  Extended goldBase = 0;
   if (HasGoldPrice(Lvl)) {
-    const Extended quarter = static_cast<Extended>(V - P) * kQuarter;
-    bases.g = RoundUpHalf(static_cast<Extended>(R) * quarter + row.b + row.d);
+    quarter = static_cast<Extended>(V - P) * kQuarter;
+    goldBase = static_cast<Extended>(R) * quarter + row.b + row.d;
+    bases.g = RoundUpHalf(goldBase);
+  }
+  if (trace) {
+    *trace = LowerBandTrace{.PriceClass = P,
+                            .Top = top,
+                            .A = row.a,
+                            .B = row.b,
+                            .D = row.d,
+                            .CrysBase = crysBase,
+                            .C = bases.c,
+                            .GoldQuarter = quarter,
+                            .GoldBase = goldBase,
+                            .G = bases.g,
+                            .MinCrysExact = 0,
+                            .MinGoldExact = 0,
+                            .GoldClosed = false};
   }
   return bases;
+}
+
+std::optional<BandBases> Bases(std::int64_t V, std::int64_t R, std::uint8_t Lvl, std::uint16_t BPrice,
+                               std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl,
+                               std::int32_t FarmGroup, LowerBandTrace* trace) {
+  const bool singleTier = OverLvl == MaxLvl;
+  // The levels up to the last ordinary one of a two-tier pendant follow its
+  // BasicPrice; all others, and a BasicPrice outside the classes, its OverPrice.
+  if (MaxLvl < OverLvl && Lvl <= MaxLvl) {
+    if (auto bases = BasesOfRow(V, R, Lvl, BPrice, Lvl == MaxLvl, singleTier, FarmGroup, trace)) return bases;
+  }
+  return BasesOfRow(V, R, Lvl, OPrice, Lvl == OverLvl, singleTier, FarmGroup, trace);
 }
 
 }  // namespace
@@ -72,26 +104,33 @@ std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t
 std::optional<BandBases> LowerBandBases(std::int64_t V, std::int64_t R, std::uint8_t Lvl,
                                         std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl,
                                         std::uint8_t OverLvl, std::int32_t FarmGroup) {
-  const bool singleTier = OverLvl == MaxLvl;
-  // The levels up to the last ordinary one of a two-tier pendant follow its
-  // BasicPrice; all others, and a BasicPrice outside the classes, its OverPrice.
-  if (MaxLvl < OverLvl && Lvl <= MaxLvl) {
-    if (auto bases = BasesOfRow(V, R, Lvl, BPrice, Lvl == MaxLvl, singleTier, FarmGroup)) return bases;
-  }
-  return BasesOfRow(V, R, Lvl, OPrice, Lvl == OverLvl, singleTier, FarmGroup);
+  return Bases(V, R, Lvl, BPrice, OPrice, MaxLvl, OverLvl, FarmGroup, nullptr);
 }
 
 void MinBands(CalcState& s, std::int64_t V, Extended F, std::int64_t R, std::uint8_t Lvl,
-              std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl) {
-  const auto bases = LowerBandBases(V, R, Lvl, BPrice, OPrice, MaxLvl, OverLvl, s.FarmGroup);
+              std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl,
+              std::optional<LowerBandTrace>* trace) {
+  LowerBandTrace steps;
+  const auto bases = Bases(V, R, Lvl, BPrice, OPrice, MaxLvl, OverLvl, s.FarmGroup, trace ? &steps : nullptr);
   if (!bases) return;  // no price class: the bounds stay as they were
-  s.MinCrys = RoundUpHalf(static_cast<Extended>(bases->c) * F);
+  const Extended minCrys = static_cast<Extended>(bases->c) * F;
+  s.MinCrys = RoundUpHalf(minCrys);
+  if (trace) {
+    steps.MinCrysExact = minCrys;
+    *trace = steps;
+  }
   if (!HasGoldPrice(Lvl)) return;
   // The gold base holds a fixed amount of gold besides the value at the rate,
   // so at a typed rate of a few gold per crystal it outgrows the whole value in
   // gold. A lower end above the upper end would settle every sale above the
   // highest price: the band closes at its upper end instead.
-  s.MinGold = std::min(RoundUpHalf(static_cast<Extended>(bases->g) * F), s.MaxGold);
+  const Extended minGold = static_cast<Extended>(bases->g) * F;
+  const std::int64_t rounded = RoundUpHalf(minGold);
+  s.MinGold = std::min(rounded, s.MaxGold);
+  if (trace) {
+    (*trace)->MinGoldExact = minGold;
+    (*trace)->GoldClosed = rounded > s.MaxGold;
+  }
 }
 
 }  // namespace model

@@ -5,6 +5,7 @@
 #include "rules.h"
 #include "sale.h"
 #include "state.h"
+#include "trace.h"
 
 namespace model {
 
@@ -47,42 +48,77 @@ Extended ResaleFactor(std::int32_t ReSellCount) {
 }
 
 void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice,
-                std::uint8_t MaxLvl, std::uint8_t OverLvl) {
+                std::uint8_t MaxLvl, std::uint8_t OverLvl, PriceTrace* trace) {
   const std::int64_t R = Round(s.CrystRate);
   const Extended F = ResaleFactor(s.ReSellCount);
   std::int64_t V;
+  std::int64_t G;
+  Extended maxCrys;
+  Extended maxGold = 0;
 
   if (!HasGoldPrice(Lvl)) {
     s.MinGold = -1;
     s.MaxGold = -1;
     V = BPrice;
-    s.MaxCrys = Ceil64(F * BPrice);
-    const std::int64_t G = BPrice * R;
-    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * Exactly(GameRules().ShopShare)));
+    maxCrys = F * BPrice;
+    s.MaxCrys = Ceil64(maxCrys);
+    G = BPrice * R;
     s.NextUpPrice = MaxLvl > 1 ? BPrice : -1;
   } else {
     const PendantValue value = PendValue(Lvl, BPrice, OPrice, MaxLvl, OverLvl);
     V = value.V;
     s.NextUpPrice = value.NextUpPrice;
-    const std::int64_t G = V * R;
-    s.MaxCrys = RoundUpHalf(F * static_cast<Extended>(V));
-    s.MaxGold = RoundUpHalf(F * static_cast<Extended>(G));
-    s.DuckPrice = Ceil64(F * (static_cast<Extended>(G) * Exactly(GameRules().ShopShare)));
+    G = V * R;
+    maxCrys = F * static_cast<Extended>(V);
+    maxGold = F * static_cast<Extended>(G);
+    s.MaxCrys = RoundUpHalf(maxCrys);
+    s.MaxGold = RoundUpHalf(maxGold);
   }
+  const Extended shopGold = static_cast<Extended>(G) * Exactly(GameRules().ShopShare);
+  const Extended shop = F * shopGold;
+  s.DuckPrice = Ceil64(shop);
 
-  if (OverLvl == 1 || MaxLvl == 1) {
+  const bool singleLevel = OverLvl == 1 || MaxLvl == 1;
+  if (trace) {
+    *trace = PriceTrace{.R = R,
+                        .F = F,
+                        .V = V,
+                        .G = G,
+                        .MaxCrysExact = maxCrys,
+                        .MaxGoldExact = maxGold,
+                        .ShopGold = shopGold,
+                        .ShopExact = shop,
+                        .SingleLevel = singleLevel,
+                        .Lower = std::nullopt};
+  }
+  if (singleLevel) {
     // A single-level pendant has no band to work out; its lower bound is the
     // smallest price, whatever was priced before.
     s.MinCrys = 1;
     return;
   }
-  MinBands(s, V, F, R, Lvl, BPrice, OPrice, MaxLvl, OverLvl);
+  MinBands(s, V, F, R, Lvl, BPrice, OPrice, MaxLvl, OverLvl, trace ? &trace->Lower : nullptr);
+}
+
+namespace {
+
+void PriceChosenPendant(CalcState& s, PriceTrace* trace) {
+  const TPendStats& row = PendStats[static_cast<std::size_t>(s.PendIndex)];
+  CalcPrices(s, static_cast<std::uint8_t>(s.PendLevel), row.BasicPrice, row.OverPrice, row.LastLevel,
+             row.Overlevel, trace);
+}
+
+}  // namespace
+
+PriceTrace TracePrices(const CalcState& s) {
+  CalcState priced = s;
+  PriceTrace trace;
+  PriceChosenPendant(priced, &trace);
+  return trace;
 }
 
 void UpdatePrices(CalcState& s) {
-  const TPendStats& row = PendStats[static_cast<std::size_t>(s.PendIndex)];
-  CalcPrices(s, static_cast<std::uint8_t>(s.PendLevel), row.BasicPrice, row.OverPrice, row.LastLevel,
-             row.Overlevel);
+  PriceChosenPendant(s, nullptr);
   if (s.MinGold == -1) s.SaleCurrency = 0;
   if (s.SaleCurrency == 0)
     CalcSellTax(s, s.MinCrys);

@@ -8,13 +8,16 @@
 namespace model {
 
 struct CalcState;
+struct LowerBandTrace;
+struct PriceTrace;
 
 // Works out, for one pendant at level Lvl with the resales it has left, its upper
 // crystal and gold bounds, the shop price and the next upgrade's price, then the
 // lower bounds. Reads ReSellCount, CrystRate and FarmGroup; writes NextUpPrice,
-// MaxCrys, MaxGold, DuckPrice, MinGold and MinCrys.
+// MaxCrys, MaxGold, DuckPrice, MinGold and MinCrys, and, when given a trace,
+// the intermediate values on the way (trace.h).
 void CalcPrices(CalcState& s, std::uint8_t Lvl, std::uint16_t BPrice, std::uint16_t OPrice,
-                std::uint8_t MaxLvl, std::uint8_t OverLvl);
+                std::uint8_t MaxLvl, std::uint8_t OverLvl, PriceTrace* trace = nullptr);
 
 // 1 - (10 - ReSellCount) · the rules' resale step (0.06): each used resale
 // takes that share of the full value.
@@ -46,8 +49,10 @@ std::optional<BandBases> LowerBandBases(std::int64_t V, std::int64_t R, std::uin
 
 // The lower bounds: the last step of CalcPrices, for pendants with more than one
 // level. V is the pendant's value, F its resale factor, R the rounded crystal rate.
+// A trace given is set to the steps, and left empty without a price class.
 void MinBands(CalcState& s, std::int64_t V, Extended F, std::int64_t R, std::uint8_t Lvl,
-              std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl);
+              std::uint16_t BPrice, std::uint16_t OPrice, std::uint8_t MaxLvl, std::uint8_t OverLvl,
+              std::optional<LowerBandTrace>* trace = nullptr);
 
 // The model's half of a display refresh: prices of the chosen pendant, crystals
 // forced while there is no gold price, and the sale restarted at the lower bound

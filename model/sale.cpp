@@ -1,7 +1,11 @@
 #include "sale.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "numbers.h"
 #include "state.h"
+#include "trace.h"
 
 namespace model {
 
@@ -21,13 +25,81 @@ std::int64_t ClampSellPrice(const CalcState& s, std::int64_t Price) {
   return Price;
 }
 
+namespace {
+
+// The tax on the state's SellPrice before it is rounded up. The rate is divided
+// first and the quotient kept in extended: at 15 % that quotient lies just
+// above 0.15 and a tax of 15 comes out as 16, as in the game.
+SaleTrace TaxOf(const CalcState& s) {
+  SaleTrace t;
+  t.Share = static_cast<Extended>(s.TaxPercent) / 100;
+  t.Tax = t.Share * static_cast<Extended>(s.SellPrice);
+  return t;
+}
+
+}  // namespace
+
 void CalcSellTax(CalcState& s, std::int64_t Price) {
   s.SellPrice = Price;
-  // The rate is divided first and the quotient kept in extended: at 15 % that
-  // quotient lies just above 0.15 and a tax of 15 comes out as 16, as in the game.
-  const Extended rate = static_cast<Extended>(s.TaxPercent) / 100;
-  s.SellTax = Ceil64(rate * static_cast<Extended>(s.SellPrice));
+  s.SellTax = Ceil64(TaxOf(s).Tax);
   s.Income = s.SellPrice - s.SellTax;
+}
+
+SaleTrace TraceSale(const CalcState& s) { return TaxOf(s); }
+
+std::int64_t BandBottom(const CalcState& s) { return ClampSellPrice(s, std::numeric_limits<std::int64_t>::min()); }
+
+std::int64_t BandTop(const CalcState& s) {
+  return std::max(BandBottom(s), ClampSellPrice(s, std::numeric_limits<std::int64_t>::max()));
+}
+
+Sale SaleAt(const CalcState& s, std::int64_t Price) {
+  CalcState sale = s;
+  CalcSellTax(sale, Price);
+  return {sale.SellPrice, sale.SellTax, sale.Income};
+}
+
+namespace {
+
+std::int64_t IncomeAt(const CalcState& s, std::int64_t price) { return SaleAt(s, price).Income; }
+
+}  // namespace
+
+PriceForIncome FindPriceForIncome(const CalcState& s, std::int64_t Wanted) {
+  const std::int64_t low = BandBottom(s);
+  const std::int64_t high = BandTop(s);
+  if (IncomeAt(s, high) < Wanted) return {high, false};
+  if (IncomeAt(s, low) >= Wanted) return {low, true};
+
+  // Income at the higher price of a pair is at least the lower's, except
+  // where the tax's rounding moves it (at 15 % a price of 99 and one of 100
+  // both leave 84): the income is the price less the exact tax rounded up,
+  // give or take the one unit the extended rounding may add or take. So a
+  // search for a price whose income reaches Wanted, where the price below
+  // does not, lands at most a few units of income above the lowest one.
+  std::int64_t below = low;  // income short of Wanted
+  std::int64_t above = high;  // income at least Wanted
+  while (above - below > 1) {
+    const std::int64_t mid = below + (above - below) / 2;
+    (IncomeAt(s, mid) >= Wanted ? above : below) = mid;
+  }
+  // Downward from there, every price whose income is within those units may
+  // still reach Wanted; below one that nets three less, none does.
+  std::int64_t lowest = above;
+  for (std::int64_t price = above - 1; price >= low; --price) {
+    const std::int64_t income = IncomeAt(s, price);
+    if (income >= Wanted)
+      lowest = price;
+    else if (income < Wanted - 2)
+      break;
+  }
+  return {lowest, true};
+}
+
+bool SettleForIncome(CalcState& s, std::int64_t Wanted) {
+  const PriceForIncome found = FindPriceForIncome(s, Wanted);
+  CalcSellTax(s, found.Price);
+  return found.Reached;
 }
 
 std::int64_t TypedPrice(const CalcState& s, std::string_view text) {
