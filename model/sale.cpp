@@ -71,29 +71,18 @@ PriceForIncome FindPriceForIncome(const CalcState& s, std::int64_t Wanted) {
   if (IncomeAt(s, high) < Wanted) return {high, false};
   if (IncomeAt(s, low) >= Wanted) return {low, true};
 
-  // Income at the higher price of a pair is at least the lower's, except
-  // where the tax's rounding moves it (at 15 % a price of 99 and one of 100
-  // both leave 84): the income is the price less the exact tax rounded up,
-  // give or take the one unit the extended rounding may add or take. So a
-  // search for a price whose income reaches Wanted, where the price below
-  // does not, lands at most a few units of income above the lowest one.
-  std::int64_t below = low;  // income short of Wanted
-  std::int64_t above = high;  // income at least Wanted
+  // The income never falls as the price rises: the tax is the price times a
+  // share of at most 1, rounded once in extended and then up, so one crystal
+  // or gold more adds at most one to the tax (at 15 % a price of 99 and one of
+  // 100 both leave 84). The lowest price that nets Wanted is where the search
+  // between a price that nets less and one that nets enough closes.
+  std::int64_t below = low;   // nets less than Wanted
+  std::int64_t above = high;  // nets at least Wanted
   while (above - below > 1) {
     const std::int64_t mid = below + (above - below) / 2;
     (IncomeAt(s, mid) >= Wanted ? above : below) = mid;
   }
-  // Downward from there, every price whose income is within those units may
-  // still reach Wanted; below one that nets three less, none does.
-  std::int64_t lowest = above;
-  for (std::int64_t price = above - 1; price >= low; --price) {
-    const std::int64_t income = IncomeAt(s, price);
-    if (income >= Wanted)
-      lowest = price;
-    else if (income < Wanted - 2)
-      break;
-  }
-  return {lowest, true};
+  return {above, true};
 }
 
 bool SettleForIncome(CalcState& s, std::int64_t Wanted) {

@@ -38,6 +38,7 @@ std::int64_t CharLevel(const model::CalcState& s) { return s.CharLevel; }
 std::int64_t PendLevel(const model::CalcState& s) { return s.PendLevel; }
 std::int64_t ReSellCount(const model::CalcState& s) { return s.ReSellCount; }
 std::int64_t Rate(const model::CalcState& s) { return static_cast<std::int64_t>(s.CrystRate); }
+std::int64_t SellPrice(const model::CalcState& s) { return s.SellPrice; }
 
 class Answers : public testing::TestWithParam<AnswerCase> {};
 
@@ -84,7 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"rate_clamped_below", Dialog::CrystRate, "-5", Outcome::Changed, Rate, 1},
         AnswerCase{"rate_beyond_64_bits", Dialog::CrystRate, "123 456 789 012 345 678 901",
                    Outcome::NotANumber, Rate, 1000},
-        AnswerCase{"rate_spaces_only", Dialog::CrystRate, "   ", Outcome::NotANumber, Rate, 1000}),
+        AnswerCase{"rate_spaces_only", Dialog::CrystRate, "   ", Outcome::NotANumber, Rate, 1000},
+        // The band is 164 to 615 crystals at 10 %: 334 pays 34 and nets 300,
+        // 333 pays 34 too and nets 299; the top nets 553.
+        AnswerCase{"wanted_income_lowest_price_that_nets_it", Dialog::WantedIncome, "300", Outcome::Changed,
+                   SellPrice, 334},
+        AnswerCase{"wanted_income_with_digit_groups_beyond_the_top", Dialog::WantedIncome, "1 000",
+                   Outcome::Changed, SellPrice, 615},
+        AnswerCase{"wanted_income_below_the_bottom_settles_at_the_bottom", Dialog::WantedIncome, "1",
+                   Outcome::Changed, SellPrice, 164},
+        AnswerCase{"wanted_income_zero_is_no_aim", Dialog::WantedIncome, "0", Outcome::Unchanged, SellPrice,
+                   164},
+        AnswerCase{"wanted_income_negative_is_no_aim", Dialog::WantedIncome, "-5", Outcome::Unchanged,
+                   SellPrice, 164},
+        AnswerCase{"wanted_income_junk", Dialog::WantedIncome, "5k", Outcome::NotANumber, SellPrice, 164}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 TEST(Answers, CurrentValueIsTheDefaultAnswer) {
@@ -93,15 +107,17 @@ TEST(Answers, CurrentValueIsTheDefaultAnswer) {
   EXPECT_EQ(model::CurrentAnswer(s, Dialog::PendLevel), 50);
   EXPECT_EQ(model::CurrentAnswer(s, Dialog::ReSellCount), 7);
   EXPECT_EQ(model::CurrentAnswer(s, Dialog::CrystRate), 1000);
+  EXPECT_EQ(model::CurrentAnswer(s, Dialog::WantedIncome), s.Income);
   // Cancel on the group's rate of 785.45... types 785.
   EXPECT_EQ(model::CurrentAnswer(model::CalcState{}, Dialog::CrystRate), 785);
 }
 
-TEST(Answers, OnlyTheRateStopsWithoutItsBox) {
+TEST(Answers, OnlyTheRateAndTheWantedIncomeStopWithoutTheirBox) {
   EXPECT_TRUE(model::GoesOnWithoutBox(Dialog::CharLevel));
   EXPECT_TRUE(model::GoesOnWithoutBox(Dialog::PendLevel));
   EXPECT_TRUE(model::GoesOnWithoutBox(Dialog::ReSellCount));
   EXPECT_FALSE(model::GoesOnWithoutBox(Dialog::CrystRate));
+  EXPECT_FALSE(model::GoesOnWithoutBox(Dialog::WantedIncome));
 }
 
 }  // namespace
