@@ -207,10 +207,14 @@ inline constexpr Text kRulesTooLarge = "файл больше 1 МиБ";
 
 // The page's names for what a screen reader meets there and the window has no
 // text for: the level selector's arrows, the keys of the level field (which
-// takes no typing), and the error box.
+// takes no typing), the keys of the income (which asks on Enter, so its copy
+// menu takes the menu keys alone), and the message box as an error or as
+// information.
 inline constexpr Text kLevelUpName = "Уровень кулона выше";
 inline constexpr Text kLevelDownName = "Уровень кулона ниже";
 inline constexpr Text kLevelKeys = "Стрелки вверх и вниз меняют уровень, Enter открывает ввод числа";
+inline constexpr Text kIncomeKeys = "Enter спрашивает, сколько Вы хотите получить, Shift+F10 открывает меню";
 inline constexpr Text kErrorName = "Ошибка";
+inline constexpr Text kInformationName = "Информация";
 
 }  // namespace display::texts

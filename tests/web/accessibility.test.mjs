@@ -198,7 +198,7 @@ describe('what a screen reader is told', () => {
         ['leSellPrice', 'textbox', 'Цена продажи', ''],
         ['imCryst_s', 'button', 'Продажа за кристаллы. Сменить на золото', 'Кликните, для оплаты золотом'],
         ['bCalc', 'button', 'Рассчитать', 'Расчитать доход с продажи по этой цене'],
-        ['lbIncome', 'button', 'Вы получили: 0', ''],
+        ['lbIncome', 'button', 'Вы получили: 0', 'Enter спрашивает, сколько Вы хотите получить, Shift+F10 открывает меню'],
         ['lbSellTax', 'button', 'Вы заплатили налог: 1', ''],
         ['llBP', 'link', 'Другие программы...', ''],
       ];
@@ -209,8 +209,10 @@ describe('what a screen reader is told', () => {
       }
       assert.deepEqual(told, CONTROLS);
 
-      // The price labels offer a menu; the level tells its range.
+      // The price labels offer a menu; the income asks first; the level tells
+      // its range.
       assert.equal((await accessible(page, 'lbMinCrys')).hasPopup, 'menu');
+      assert.equal((await accessible(page, 'lbIncome')).hasPopup, 'dialog');
 
       // The pendant's openers offer the list and tell whether it is open; the
       // list, focused, points at the item highlighted, which is selected.

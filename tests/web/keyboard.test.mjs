@@ -350,7 +350,9 @@ describe('the copy menu from the keyboard', () => {
         const menu = await accessible(page, 'pmMin');
         assert.deepEqual([menu.role, menu.name], ['menu', (await accessible(page, id)).name]);
         assert.equal((await accessible(page, id)).expanded, true);
-        // The arrows keep the focus on the one item.
+        // The arrows go to the second item and round to the first again.
+        await press(page, 'ArrowDown');
+        assert.equal(await focused(page), 'MenuItem2');
         await press(page, 'ArrowDown');
         assert.equal(await focused(page), 'MenuItem1');
 

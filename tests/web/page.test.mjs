@@ -335,7 +335,7 @@ describe('the page itself', () => {
       ['Caption', 'Мерцалин 4 (Зурмала Онлайн)'], ['lbLevel', 'Уровень кулона:'],
       ['bCalc', 'Расcчитать'], ['bMax', 'Max'], ['bChange', 'Сменить кулон'],
       ['cbLawCaption', 'Закон о нулевом налоге'], ['leSellPriceLabel', 'Цена продажи'],
-      ['MenuItem1', 'Копировать'], ['llBP', 'Другие программы...'],
+      ['MenuItem1', 'Копировать'], ['MenuItem2', 'Как посчитано…'], ['llBP', 'Другие программы...'],
       ['InputBoxOk', 'OK'], ['InputBoxCancel', 'Отмена'], ['ErrorBoxOk', 'OK'],
     ];
     for (const [id, caption] of CAPTIONS) assert.equal(await text(page, id), caption, id);

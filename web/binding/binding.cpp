@@ -13,6 +13,8 @@
 #include <string>
 
 #include "display/dialogs.h"
+#include "display/explain.h"
+#include "display/json_string.h"
 #include "display/view.h"
 #include "display/view_json.h"
 #include "model/actions.h"
@@ -49,7 +51,8 @@ const char* WholeIf(bool changed) { return changed ? Whole() : Hand("[]"); }
 static_assert(static_cast<int>(model::Dialog::CharLevel) == 0 &&
               static_cast<int>(model::Dialog::PendLevel) == 1 &&
               static_cast<int>(model::Dialog::ReSellCount) == 2 &&
-              static_cast<int>(model::Dialog::CrystRate) == 3);
+              static_cast<int>(model::Dialog::CrystRate) == 3 &&
+              static_cast<int>(model::Dialog::WantedIncome) == 4);
 static_assert(static_cast<int>(model::Outcome::NotANumber) == 0 &&
               static_cast<int>(model::Outcome::Unchanged) == 1 &&
               static_cast<int>(model::Outcome::Changed) == 2);
@@ -72,7 +75,7 @@ std::optional<std::int64_t> StoredNumber(double v, bool& bad) {
 }
 
 std::optional<model::Dialog> DialogOf(int kind) {
-  if (kind < 0 || kind > static_cast<int>(model::Dialog::CrystRate)) return std::nullopt;
+  if (kind < 0 || kind > static_cast<int>(model::Dialog::WantedIncome)) return std::nullopt;
   return static_cast<model::Dialog>(kind);
 }
 
@@ -166,8 +169,8 @@ EMSCRIPTEN_KEEPALIVE const char* mw_dialog(int kind) {
 }
 
 // The answer as typed (or the default answer, for Cancel): a model::Outcome.
-// After Changed the page applies mw_view(); after NotANumber it shows
-// mw_bad_number's text.
+// After Changed the page applies mw_view() and tells mw_after_answer's text,
+// if any; after NotANumber it shows mw_bad_number's text.
 EMSCRIPTEN_KEEPALIVE int mw_answer(int kind, const char* typed) {
   const auto d = DialogOf(kind);
   return static_cast<int>(d ? model::Answer(s, *d, typed) : model::Outcome::NotANumber);
@@ -176,6 +179,25 @@ EMSCRIPTEN_KEEPALIVE int mw_answer(int kind, const char* typed) {
 EMSCRIPTEN_KEEPALIVE const char* mw_bad_number(int kind, const char* typed) {
   const auto d = DialogOf(kind);
   return Hand(d ? display::BadNumberText(*d, typed) : std::string());
+}
+
+// What the page tells in its message box once an answer has been applied,
+// the same answer as typed: a wanted income that even the band's top does not
+// net. Empty when there is nothing to tell.
+EMSCRIPTEN_KEEPALIVE const char* mw_after_answer(int kind, const char* typed) {
+  if (DialogOf(kind) != model::Dialog::WantedIncome) return Hand("");
+  return Hand(display::IncomeOutOfReachText(s, typed).value_or(std::string()));
+}
+
+// --- Why a figure is what it is ---------------------------------------------------
+
+// The box that the price label's "Как посчитано…" opens, as {"caption","text"}
+// (the text's steps a line each); null for a control that is no price label.
+EMSCRIPTEN_KEEPALIVE const char* mw_explanation(const char* label) {
+  const auto box = display::DescribeExplanation(s, label);
+  if (!box) return Hand("null");
+  return Hand("{\"caption\":" + display::JsonString(box->caption) + ",\"text\":" + display::JsonString(box->text) +
+              '}');
 }
 
 // --- The seller kept between visits -------------------------------------------

@@ -131,12 +131,14 @@ int main(int argc, char** argv) {
   // loading the reader at all; the refusal's text says it in MiB.
   static_assert(rules::kMaxFileBytes == 1 << 20);
   w.Field("rulesMaxBytes", std::to_string(rules::kMaxFileBytes));
-  // Names that only the page's own parts need: the level arrows, the level
-  // field's keys and the error box.
+  // Names that only the page's own parts need: the level arrows, the keys of
+  // the level field and of the income, and the message box's two kinds.
   w.Text("kLevelUpName", texts::kLevelUpName);
   w.Text("kLevelDownName", texts::kLevelDownName);
   w.Text("kLevelKeys", texts::kLevelKeys);
+  w.Text("kIncomeKeys", texts::kIncomeKeys);
   w.Text("kErrorName", texts::kErrorName);
+  w.Text("kInformationName", texts::kInformationName);
   // Only these may be offered at twice the size: a missing one would fail to load.
   w.List("pictures2x", Split(page_settings::kDensePictures), [](std::string_view name) { return name; });
 

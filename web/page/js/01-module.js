@@ -20,6 +20,7 @@
   const PEND_LEVEL = 1;
   const RESELL_COUNT = 2;
   const CRYST_RATE = 3;
+  const WANTED_INCOME = 4;
   const NOT_A_NUMBER = 0;
   const CHANGED = 2;
   // How the start-up question was answered, by the module's numbers.

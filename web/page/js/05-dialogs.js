@@ -20,9 +20,13 @@
     });
   }
 
-  function errorBox(message) {
+  // The message box: an error by default, or what the module tells after an
+  // answer, which is no fault of the player's and looks like information.
+  function messageBox(message, { information = false } = {}) {
     const box = $('ErrorBox');
     $('ErrorBoxText').textContent = message;
+    box.classList.toggle('information', information);
+    box.setAttribute('aria-label', information ? T.kInformationName : T.kErrorName);
     return new Promise((resolve) => {
       box.addEventListener('close', () => resolve(), { once: true });
       box.showModal();
@@ -47,7 +51,11 @@
       if (outcome === CHANGED) {
         apply(json('_mw_view'), { byPlayer: true });
         if (keeping) keep();
-      } else if (outcome === NOT_A_NUMBER) await errorBox(text('_mw_bad_number', kind, answer.text));
+        // A wanted income that the band cannot give: the module says what it
+        // gives instead, once the answer shows.
+        const told = text('_mw_after_answer', kind, answer.text);
+        if (told) await messageBox(told, { information: true });
+      } else if (outcome === NOT_A_NUMBER) await messageBox(text('_mw_bad_number', kind, answer.text));
       if (answer.cancelled) return CANCELLED;
       return outcome === NOT_A_NUMBER ? NO_NUMBER : ANSWERED;
     } finally {

@@ -8,6 +8,8 @@
       { name: 'InputBoxOk', text: T.kOk },
       { name: 'InputBoxCancel', text: T.kCancel },
       { name: 'ErrorBoxOk', text: T.kOk },
+      { name: 'ExplainBoxOk', text: T.kOk },
+      { name: 'lbIncomeKeys', text: T.kIncomeKeys },
       { name: 'seLevelUp', accessibleName: T.kLevelUpName },
       { name: 'seLevelDown', accessibleName: T.kLevelDownName },
       { name: 'seLevelKeys', text: T.kLevelKeys },
@@ -84,6 +86,10 @@
       if (e.pointerType === 'touch' || e.pointerType === 'pen') askNumber(CRYST_RATE);
     });
     onKeys('lbCrystPrice', () => askNumber(CRYST_RATE));
+    // The income asks on a double click and on Enter and Space; its menu opens
+    // as every price label's does.
+    on('lbIncome', 'dblclick', lbIncomeAsk);
+    onKeys('lbIncome', lbIncomeAsk);
     for (const id of ['imGuild', 'lbGuild']) onPress(id, () => act('_mw_advance_guild'));
     onPress('imBag', () => act('_mw_advance_bag'));
     on('cbLaw', 'change', () => act('_mw_set_law', $('cbLaw').checked ? 1 : 0));
@@ -125,6 +131,7 @@
     });
 
     on('MenuItem1', 'click', MenuItem1Click);
+    on('MenuItem2', 'click', MenuItem2Click);
     on('pmMin', 'keydown', copyMenuKey);
     // A focus taken elsewhere (a click, a screen reader) closes the menu.
     on('pmMin', 'focusout', (e) => {
