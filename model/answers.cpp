@@ -37,7 +37,9 @@ Outcome AnswerCrystRate(CalcState& s, std::string_view typed) {
 Outcome AnswerWantedIncome(CalcState& s, std::string_view typed) {
   const auto wanted = StrToInt64(AnswerAsRead(Dialog::WantedIncome, typed));
   if (!wanted) return Outcome::NotANumber;
-  if (*wanted <= 0) return Outcome::Unchanged;
+  // The sale already nets what is asked (the default answer, which is also
+  // what a cancelled box gives): the price stays where it is.
+  if (*wanted <= 0 || *wanted == s.Income) return Outcome::Unchanged;
   SettleForIncome(s, *wanted);
   return Outcome::Changed;
 }

@@ -35,8 +35,8 @@ Outcome AnswerCrystRate(CalcState& s, std::string_view typed);
 
 // The income wanted from the sale: digit-group spaces go first, as for the
 // rate; an amount above 0 settles the sale at the lowest price that nets at
-// least that much (sale.h), and 0 or less is no income to aim at and changes
-// nothing.
+// least that much (sale.h); 0 or less is no income to aim at, and the income
+// the sale already nets keeps its price: neither changes anything.
 Outcome AnswerWantedIncome(CalcState& s, std::string_view typed);
 
 Outcome Answer(CalcState& s, Dialog d, std::string_view typed);

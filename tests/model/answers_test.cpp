@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                    164},
         AnswerCase{"wanted_income_negative_is_no_aim", Dialog::WantedIncome, "-5", Outcome::Unchanged,
                    SellPrice, 164},
+        AnswerCase{"wanted_income_already_netted_keeps_the_price", Dialog::WantedIncome, "147",
+                   Outcome::Unchanged, SellPrice, 164},
         AnswerCase{"wanted_income_junk", Dialog::WantedIncome, "5k", Outcome::NotANumber, SellPrice, 164}),
     [](const auto& info) { return std::string(info.param.rule); });
 
