@@ -209,7 +209,7 @@ describe('offline', () => {
   before(async () => { server = await serveSite(); });
   after(() => server.close());
 
-  test('a worker controls the page from its first load and keeps every file of the build', async () => {
+  test('a worker controls the page from its first load and keeps every file of the build, the rules reader once asked for', async () => {
     const page = await openPage(shared.browser.context, server.url);
     try {
       await controlled(page);
@@ -226,12 +226,22 @@ describe('offline', () => {
       assert.ok(expected.has('assets/pendants/07@2x.png') && expected.has('assets/app/web-maskable-512.png'));
       assert.deepEqual(Object.keys(files).sort(), [...expected].sort());
 
-      // One cache, named by the build's version, holding each file as built.
-      const contents = await cacheContents(page);
-      assert.deepEqual(Object.keys(contents), [`mertsalin ${server.url} ${version}`]);
+      // One cache, named by the build's version, holding each file as built;
+      // the module with the rules reader only once a page has asked for it,
+      // so that a first visit without rules never downloads it.
+      const cacheName = `mertsalin ${server.url} ${version}`;
       const onDisk = Object.fromEntries(Object.keys(files).sort()
         .map((name) => [`${server.url}${name}`, sha256(readFileSync(join(site, name)))]));
-      assert.deepEqual(contents[`mertsalin ${server.url} ${version}`], onDisk);
+      const reader = `${server.url}mertsalin-rules.js`;
+      const { [reader]: readerHash, ...installed } = onDisk;
+      let contents = await cacheContents(page);
+      assert.deepEqual(Object.keys(contents), [cacheName]);
+      assert.deepEqual(contents[cacheName], installed);
+      assert.ok(!server.requests.includes('/mertsalin-rules.js'));
+      assert.equal(await page.evaluate(async () => (await fetch('mertsalin-rules.js')).ok), true);
+      contents = await cacheContents(page);
+      assert.deepEqual(contents[cacheName], onDisk);
+      assert.equal(contents[cacheName][reader], readerHash);
       for (const [name, hash] of Object.entries(files)) assert.equal(hash, onDisk[`${server.url}${name}`].slice(0, 16), name);
       assert.deepEqual(page.problems, []);
     } finally {

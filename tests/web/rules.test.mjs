@@ -108,10 +108,11 @@ describe('other rules of the game', () => {
       assert.equal(await saleTax(page), TAX_BUILT_IN);
       assert.ok(copy.server.requests.includes('/rules.toml'), 'the page looked for rules');
       assert.ok(copy.server.requests.includes('/mertsalin.js'));
-      // The worker fetches every file for offline use once the page is
-      // loaded: until then, the page itself asked for no reader.
-      const beforeWorker = copy.server.requests.slice(0, copy.server.requests.indexOf('/sw.js') >>> 0);
-      assert.ok(!beforeWorker.includes('/mertsalin-rules.js'), beforeWorker.join(' '));
+      // Neither the page nor its worker, which keeps the rest of the build
+      // for offline use, fetched the reader.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      assert.ok(copy.server.requests.includes('/sw.js'));
+      assert.ok(!copy.server.requests.includes('/mertsalin-rules.js'), copy.server.requests.join(' '));
       assert.equal(await page.evaluate(() => typeof globalThis.createMertsalinRulesModel), 'undefined');
       assert.deepEqual(page.problems, []);
     } finally {
@@ -166,6 +167,34 @@ describe('other rules of the game', () => {
       assert.equal(await text(page, 'bRules'), 'Правила игры…');
       assert.deepEqual(page.problems, []);
     } finally {
+      await page.close();
+    }
+  });
+
+  test('rules opened from disk keep working offline once they have been in force online', async () => {
+    const copy = await servedCopy();
+    const file = join(copy.dir, '..', 'Проба.toml');
+    writeFileSync(file, patchedRules());
+    const page = await openPage(browser.context, copy.server.url);
+    try {
+      await answer(page, '40');
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await reloaded(page, () => page.setInputFiles('#rulesFile', file));
+      await answer(page, null);
+      assert.equal(await title(page), `${BUILT_IN_TITLE} — ${STAMP}`);
+      assert.ok(copy.server.requests.includes('/mertsalin-rules.js'));
+
+      // The browser offline and the host gone: the worker has kept the
+      // reader it fetched for the page.
+      await browser.context.setOffline(true);
+      await copy.server.close();
+      await reloaded(page, () => page.reload());
+      await answer(page, null);
+      assert.equal(await title(page), `${BUILT_IN_TITLE} — ${STAMP}`);
+      assert.equal(await text(page, 'lbTax'), 'Налог    25 %');
+      assert.equal(await saleTax(page), TAX_PATCHED);
+    } finally {
+      await browser.context.setOffline(false);
       await page.close();
     }
   });
