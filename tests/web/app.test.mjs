@@ -209,7 +209,7 @@ describe('offline', () => {
   before(async () => { server = await serveSite(); });
   after(() => server.close());
 
-  test('a worker controls the page from its first load and keeps every file of the build, the rules reader once asked for', async () => {
+  test('a worker controls the page from its first load and keeps every file of the build, what only other rules need once asked for', async () => {
     const page = await openPage(shared.browser.context, server.url);
     try {
       await controlled(page);
@@ -227,21 +227,22 @@ describe('offline', () => {
       assert.deepEqual(Object.keys(files).sort(), [...expected].sort());
 
       // One cache, named by the build's version, holding each file as built;
-      // the module with the rules reader only once a page has asked for it,
-      // so that a first visit without rules never downloads it.
+      // the rules reader's module and the blank pendant only once a page has
+      // asked for them, so that a first visit without rules never downloads
+      // them.
       const cacheName = `mertsalin ${server.url} ${version}`;
       const onDisk = Object.fromEntries(Object.keys(files).sort()
         .map((name) => [`${server.url}${name}`, sha256(readFileSync(join(site, name)))]));
-      const reader = `${server.url}mertsalin-rules.js`;
-      const { [reader]: readerHash, ...installed } = onDisk;
+      const onUse = ['mertsalin-rules.js', 'assets/pendants/none.png', 'assets/pendants/none@2x.png'];
+      const installed = Object.fromEntries(Object.entries(onDisk)
+        .filter(([address]) => !onUse.includes(address.slice(server.url.length))));
       let contents = await cacheContents(page);
       assert.deepEqual(Object.keys(contents), [cacheName]);
       assert.deepEqual(contents[cacheName], installed);
-      assert.ok(!server.requests.includes('/mertsalin-rules.js'));
-      assert.equal(await page.evaluate(async () => (await fetch('mertsalin-rules.js')).ok), true);
+      for (const name of onUse) assert.ok(!server.requests.includes(`/${name}`), name);
+      for (const name of onUse) assert.equal(await page.evaluate(async (n) => (await fetch(n)).ok, name), true, name);
       contents = await cacheContents(page);
       assert.deepEqual(contents[cacheName], onDisk);
-      assert.equal(contents[cacheName][reader], readerHash);
       for (const [name, hash] of Object.entries(files)) assert.equal(hash, onDisk[`${server.url}${name}`].slice(0, 16), name);
       assert.deepEqual(page.problems, []);
     } finally {
