@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "explanation.h"
 #include "help.h"
 #include "model/catalogue.h"
 #include "model/rules.h"
@@ -49,9 +50,21 @@ int RunPrices(std::span<const std::string_view> args, OutBuffer& out, std::strin
         out);
     return 0;
   }
+  if (options->explain) {
+    // The parser let through only options that select one row.
+    ForEachInput(*options, [&](const RowInputs& in) {
+      WriteExplanation(in, out);
+      return false;
+    });
+    return 0;
+  }
+  const PriceColumns columns{.market = options->market, .income = options->income.Given()};
+  const auto keys = PriceKeys(columns);
   WriteRecords(
-      options->format, kPriceKeys,
-      [&](RecordSink& sink) { ForEachRow(*options, [&](const PriceRow& row) { PutPriceRow(row, sink); }); },
+      options->format, keys,
+      [&](RecordSink& sink) {
+        ForEachRow(*options, [&](const PriceRow& row) { PutPriceRow(row, sink, columns); });
+      },
       out);
   return 0;
 }

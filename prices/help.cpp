@@ -47,12 +47,19 @@ const std::vector<std::pair<std::string_view, std::vector<std::string>>>& Column
        {"the price band in crystals; min_crys may be 0 at", "level 1 with at most one resale left"}},
       {"min_gold, max_gold", {"the price band in gold; -1 at level 1, which has no", "gold price"}},
       {"shop_price", {"what the shop pays, in gold"}},
+      {"top_price, top_tax, top_income",
+       {"with --market only: the top of the band in the sale's",
+        "currency, and the tax and income of a market sale there"}},
       {"next_up_price",
        {"the next upgrade's price; 0 at the pendant's highest",
         "level, -1 for a pendant of a single level, which has", "no upgrade"}},
       {"sale_price, sale_tax, income",
        {"the sale settled in the band (at --price, else at its",
-        "lower end), its tax and the seller's income, in the", "sale's currency"}},
+        "lower end), its tax and the seller's income, in the", "sale's currency",
+        "(with --income, at the price found for the wanted one)"}},
+      {"wanted_income, reached",
+       {"with --income only: the income asked for, and 1 when",
+        "the sale nets at least that, 0 when even the band's", "top nets less and the sale is at the top"}},
   };
   return columns;
 }
@@ -80,6 +87,8 @@ std::string MakeUsage() {
       "names match whatever the case of their letters; --list shows them. A value\n"
       "may also be given as --option=value. Rows nest in the order of the options\n"
       "above, --pendant outermost and --price innermost.\n"
+      "--income takes its values as --price does, but only from 1 up, and nests\n"
+      "where --price would; the two cannot be given together.\n"
       "\n"
       "Errors (one line on standard error, nothing on standard output, exit status 2):\n"
       "an unknown option, a missing value, a value out of range or not a whole\n"
@@ -100,6 +109,9 @@ std::string MakeUsage() {
       "and gold at level 1 under --currency all.\n"
       "A name that is no pendant's gets a second line: the names it is part of, or\n"
       "the nearest names if they are a few letters away.\n"
+      "--income with --price is an error too, and so are --list with --market or\n"
+      "--explain, --print-rules with either, --explain with --format or --market,\n"
+      "and --explain on options that select no row or more than one.\n"
       "\n"
       "The game's numbers (the pendants, the farmer groups' crystal rates, the tax\n"
       "table, the resale step and the shop's share) are built in. After a patch of\n"
@@ -110,6 +122,14 @@ std::string MakeUsage() {
       "a table has a line above it that names them (\"rules: NAME (DATE)\"), and\n"
       "JSON comes as {\"rules\":{\"name\":NAME,\"date\":DATE},\"records\":[...]}; CSV\n"
       "is the same under any rules.\n"
+      "\n"
+      "--explain prints, instead of the rows, each figure's name as a heading\n"
+      "(\"Вы получили:\") and below it, indented, the steps that made it, in\n"
+      "Russian as the window's \"Как посчитано…\" tells them, the last one ending\n"
+      "in the figure; then what the shop pays beside what the market nets. The\n"
+      "sale's tax and income are told from the price of --price (and where the\n"
+      "band takes it in) or the one found for --income. Under other rules a line\n"
+      "above names them, as above a table.\n"
       "\n"
       "Output columns:\n";
   for (const auto& [label, lines] : Columns()) PutEntry(text, label, lines);

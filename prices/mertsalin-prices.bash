@@ -101,7 +101,7 @@ _mertsalin_prices() {
       words+=$'\nall'
       ;;
     --format) words=$(_mertsalin_prices_words --format) ;;
-    --rate | --price) return 0 ;;  # a number of the user's own
+    --rate | --price | --income) return 0 ;;  # a number of the user's own
     --rules)
       # A file name: bash quotes what is offered and goes on into a folder.
       compopt -o filenames 2>/dev/null

@@ -59,11 +59,12 @@ std::string NameHint(std::string_view typed) {
   return "did you mean " + Either(Names(meant)) + "?";
 }
 
-OptionDef Flag(std::string_view name, bool Options::*flag, std::string help, std::string_view alias = {}) {
+OptionDef Flag(std::string_view name, bool Options::*flag, std::vector<std::string> help,
+               std::string_view alias = {}) {
   return {.kind = OptionKind::Flag,
           .name = name,
           .alias = alias,
-          .help = {std::move(help)},
+          .help = std::move(help),
           .allowed = std::string(name) + " alone",
           .flag = flag};
 }
@@ -158,7 +159,7 @@ const std::vector<OptionDef>& OptionTable() {
   using namespace model;
   static const std::vector<OptionDef> table{
       Flag("--list", &Options::list,
-           "the " + Num(PendantCount()) + " pendants: index, name and the four price figures"),
+           {"the " + Num(PendantCount()) + " pendants: index, name and the four price figures"}),
       Values("--pendant", "P", &Options::pendant,
              {.min = 0,
               .max = (model::PendantCount() - 1),
@@ -202,15 +203,28 @@ const std::vector<OptionDef>& OptionTable() {
              "a whole number (may be negative; digit groups may be spaced)",
              {"a typed sale price, brought into the band and settled",
               "(default: the sale at the lower bound); digit groups", "may be spaced"}),
+      Values("--income", "W", &Options::income,
+             {.min = 1, .max = kMax64, .allowAll = false, .allowRanges = true, .dropSpaces = true},
+             "a whole number 1 or more (digit groups may be spaced)",
+             {"a wanted income: the sale settled at the lowest price",
+              "in the band that nets at least W, or at the band's",
+              "top when none does; digit groups may be spaced; not", "with --price"}),
       Choice("--format", &Options::format,
              {{"csv", Format::Csv}, {"table", Format::Table}, {"json", Format::Json}}, "is not a format",
              "output format (default csv)"),
+      Flag("--market", &Options::market,
+           {"adds top_price, top_tax and top_income: what a market",
+            "sale at the top of the band nets, beside what the shop", "pays"}),
+      Flag("--explain", &Options::explain,
+           {"instead of the rows, the steps of every figure of the",
+            "one row that the other options select, in Russian as",
+            "the window tells them, then shop or market"}),
       File(kRulesOption, "FILE", &Options::rules, "the name of a rules file",
            {"the game's numbers from FILE instead of the built-in",
             "ones: a rules file, as --print-rules writes it"}),
-      Flag("--print-rules", &Options::printRules, "the rules in force, as a rules file (TOML)"),
-      Flag("--help", &Options::help, "this text", "-h"),
-      Flag("--version", &Options::version, "the program's version"),
+      Flag("--print-rules", &Options::printRules, {"the rules in force, as a rules file (TOML)"}),
+      Flag("--help", &Options::help, {"this text"}, "-h"),
+      Flag("--version", &Options::version, {"the program's version"}),
   };
   return table;
 }

@@ -15,6 +15,8 @@ struct Options {
   bool version = false;
   bool list = false;
   bool printRules = false;
+  bool market = false;   // the columns of a market sale at the band's top
+  bool explain = false;  // the steps of every figure of the one row, not the rows
   Format format = Format::Csv;
   // The rules file, already in force when the options are read: the
   // catalogue that they are checked against is its own.
@@ -29,7 +31,8 @@ struct Options {
   Selection bag = Selection::Of(0);
   Selection law = Selection::Of(1);
   Selection currency = Selection::Of(0);
-  Selection price;  // not given: the sale settled at the lower bound
+  Selection price;   // not given: the sale settled at the lower bound
+  Selection income;  // not given: as --price says; never given with it
 };
 
 }  // namespace prices

@@ -9,6 +9,7 @@
 #include "model/catalogue.h"
 #include "model/farm_group.h"
 #include "option_table.h"
+#include "rows.h"
 #include "utf8/quote.h"
 #include "wording.h"
 
@@ -207,9 +208,13 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     o.*(def->field) = std::move(*selection);
   }
 
+  // The flags that change what the rows print: there must be rows to print.
+  const auto shapesRows = [](const OptionDef& def) {
+    return def.flag == &Options::market || def.flag == &Options::explain;
+  };
   if (o.list) {
     for (std::size_t k = 0; k < table.size(); ++k) {
-      if (!seen[k] || table[k].kind != OptionKind::Values) continue;
+      if (!seen[k] || (table[k].kind != OptionKind::Values && !shapesRows(table[k]))) continue;
       error = Problem("--list", table[k].name, "cannot be combined with it", "--list with --format only");
       return std::nullopt;
     }
@@ -219,11 +224,27 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
   if (o.printRules) {
     for (std::size_t k = 0; k < table.size(); ++k) {
       const OptionDef& def = table[k];
-      const bool output =
-          def.kind == OptionKind::Values || def.kind == OptionKind::Choice || def.flag == &Options::list;
+      const bool output = def.kind == OptionKind::Values || def.kind == OptionKind::Choice ||
+                          def.flag == &Options::list || shapesRows(def);
       if (!seen[k] || !output) continue;
       error =
           Problem("--print-rules", def.name, "cannot be combined with it", "--print-rules with --rules only");
+      return std::nullopt;
+    }
+  }
+  // A wanted income settles the sale as a typed price does: one of the two.
+  if (o.income.Given() && o.price.Given()) {
+    error = Problem("--income", "--price", "cannot be combined with it", "--income or --price, not both");
+    return std::nullopt;
+  }
+  // The steps take the place of the rows, in no format and with no columns
+  // to add.
+  if (o.explain) {
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      const OptionDef& def = table[k];
+      if (!seen[k] || (def.kind != OptionKind::Choice && def.flag != &Options::market)) continue;
+      error = Problem("--explain", def.name, "cannot be combined with it",
+                      "--explain with the row options and --rules");
       return std::nullopt;
     }
   }
@@ -235,6 +256,18 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
   const OptionDef& guild = *FindOption("--guild");
   if (!CheckLevels(o, level, rawOf(level, "all"), error)) return std::nullopt;
   if (!CheckGuild(o, guild, rawOf(guild, "0"), error)) return std::nullopt;
+  // Counted only as far as a second row: a range may hold more rows than can
+  // be walked. --help and --version print no row.
+  if (o.explain && !o.help && !o.version) {
+    std::size_t rows = 0;
+    ForEachInput(o, [&](const RowInputs&) { return ++rows < 2; });
+    if (rows != 1) {
+      error = "mertsalin-prices: --explain: the options select " +
+              std::string(rows == 0 ? "no row" : "more than one row") +
+              "; allowed: options that select one row, such as --pendant P --level L";
+      return std::nullopt;
+    }
+  }
   return o;
 }
 

@@ -9,7 +9,18 @@
 
 namespace prices {
 
-void PutPriceRow(const PriceRow& r, RecordSink& sink) {
+std::vector<std::string_view> PriceKeys(PriceColumns columns) {
+  std::vector<std::string_view> keys;
+  for (const auto key : kPriceKeys) {
+    keys.push_back(key);
+    if (columns.market && key == "shop_price")
+      keys.insert(keys.end(), kMarketKeys.begin(), kMarketKeys.end());
+  }
+  if (columns.income) keys.insert(keys.end(), kIncomeKeys.begin(), kIncomeKeys.end());
+  return keys;
+}
+
+void PutPriceRow(const PriceRow& r, RecordSink& sink, PriceColumns columns) {
   sink.Int(r.pendant);
   sink.Text(model::PendStats[static_cast<std::size_t>(r.pendant)].PendName);
   sink.Int(r.level);
@@ -27,10 +38,19 @@ void PutPriceRow(const PriceRow& r, RecordSink& sink) {
   sink.Int(r.minGold);
   sink.Int(r.maxGold);
   sink.Int(r.shopPrice);
+  if (columns.market) {
+    sink.Int(r.topPrice);
+    sink.Int(r.topTax);
+    sink.Int(r.topIncome);
+  }
   sink.Int(r.nextUpPrice);
   sink.Int(r.salePrice);
   sink.Int(r.saleTax);
   sink.Int(r.income);
+  if (columns.income) {
+    sink.Int(r.wantedIncome);
+    sink.Int(r.reached ? 1 : 0);
+  }
   sink.EndRecord();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "options.h"
 #include "out_buffer.h"
@@ -31,8 +32,22 @@ inline constexpr std::array<std::string_view, 21> kPriceKeys{
 inline constexpr std::array<std::string_view, 6> kPendantKeys{"index",     "name",      "BasicPrice",
                                                               "OverPrice", "LastLevel", "Overlevel"};
 
-// The fields of a row in the order of kPriceKeys.
-void PutPriceRow(const PriceRow& row, RecordSink& sink);
+// The columns that only an option adds, each where a reader looks for it: the
+// market's sale at the band's top beside the shop's price, the wanted income
+// after the sale that it settled.
+inline constexpr std::array<std::string_view, 3> kMarketKeys{"top_price", "top_tax", "top_income"};
+inline constexpr std::array<std::string_view, 2> kIncomeKeys{"wanted_income", "reached"};
+
+struct PriceColumns {
+  bool market = false;  // kMarketKeys, after shop_price
+  bool income = false;  // kIncomeKeys, at the end
+};
+
+// kPriceKeys with the columns that `columns` adds; without any, kPriceKeys.
+std::vector<std::string_view> PriceKeys(PriceColumns columns);
+
+// The fields of a row in the order of PriceKeys(columns).
+void PutPriceRow(const PriceRow& row, RecordSink& sink, PriceColumns columns = {});
 
 // The fields of catalogue row `index` in the order of kPendantKeys.
 void PutPendant(int index, RecordSink& sink);

@@ -7,14 +7,17 @@
 // (model::Recall), each through the model action a player would use: the
 // character level first, then guild, bag and law, pendant, level, resales,
 // the typed rate and the currency; last comes the typed price on the calculate
-// button. The window's start-up and handlers go through the same functions, so
-// the two cannot disagree on the order of events.
+// button, or the answer to the wanted income's dialog. The window's start-up
+// and handlers go through the same functions, so the two cannot disagree on
+// the order of events.
 //
 // The inputs are taken as valid (see the ranges below); the argument parser is
 // what keeps the program inside them.
 
 #include <cstdint>
 #include <optional>
+
+#include "model/state.h"
 
 namespace prices {
 
@@ -27,8 +30,9 @@ struct RowInputs {
   std::uint8_t guild = 0;            // 0 to 2; 1 and 2 only from farmer group 20
   std::uint8_t bag = 0;              // 0 to 2
   bool law = true;
-  std::uint8_t currency = 0;          // 0 crystals, 1 gold
-  std::optional<std::int64_t> price;  // typed sale price, any whole number
+  std::uint8_t currency = 0;           // 0 crystals, 1 gold
+  std::optional<std::int64_t> price;   // typed sale price, any whole number
+  std::optional<std::int64_t> income;  // wanted income, 1 or more; never with a price
 };
 
 // The columns of a row, as the window shows them after the steps above.
@@ -53,7 +57,22 @@ struct PriceRow {
   std::int64_t salePrice;
   std::int64_t saleTax;
   std::int64_t income;
+  // A market sale at the top of the band of the sale's currency.
+  std::int64_t topPrice = 0;
+  std::int64_t topTax = 0;
+  std::int64_t topIncome = 0;
+  // The income asked for and whether the sale nets it; only of a wanted income.
+  std::int64_t wantedIncome = 0;
+  bool reached = false;
 };
+
+// The state the window would be in after the steps above, and, for a wanted
+// income, whether the sale nets it (else true).
+struct SettledRow {
+  model::CalcState state;
+  bool reached = true;
+};
+SettledRow SettleRow(const RowInputs& in);
 
 PriceRow EvaluateRow(const RowInputs& in);
 

@@ -15,9 +15,10 @@
 
 namespace {
 
-const std::vector<std::string> kOptions{
-    "--list", "--pendant",  "--level", "--resales", "--char-level", "--rate",        "--guild", "--bag",
-    "--law",  "--currency", "--price", "--format",  "--rules",      "--print-rules", "--help",  "--version"};
+const std::vector<std::string> kOptions{"--list",  "--pendant",     "--level",  "--resales", "--char-level",
+                                        "--rate",  "--guild",       "--bag",    "--law",     "--currency",
+                                        "--price", "--income",      "--format", "--market",  "--explain",
+                                        "--rules", "--print-rules", "--help",   "--version"};
 
 struct Case {
   const char* tag;
@@ -76,6 +77,9 @@ const Case kCases[] = {
     {"level_takes_all", {"--level", ""}, {"all"}, true},
     {"guild_from_a_half_word", {"--guild", "a"}, {"all"}, true},
     {"rate_is_a_number_of_ones_own", {"--rate", ""}, {}, true},
+    {"income_is_a_number_of_ones_own", {"--income", ""}, {}, true},
+    {"explain_from_a_half_word", {"--ex"}, {"--explain"}, true},
+    {"market_from_a_half_word", {"--m"}, {"--market"}, true},
     {"pendant_from_a_cyrillic_prefix", {"--pendant", "Кри"}, {"Кристахап", "Кристрадар"}, true},
     {"pendant_from_a_prefix_in_lower_case", {"--pendant", "кри"}, {"Кристахап", "Кристрадар"}, true},
     {"pendant_name_with_a_space_escaped",

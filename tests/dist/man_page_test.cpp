@@ -100,10 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Page, ReaderFindsSection,
                                          "EXIT STATUS", "EXAMPLES"),
                          [](const auto& info) { return TagOf(info.param); });
 
-// The columns of the program's own header, each the tag of an entry (alone or
-// in a list such as "min_gold, max_gold") under OUTPUT COLUMNS.
+// The columns of the program's own header, with the options that add columns,
+// each the tag of an entry (alone or in a list such as "min_gold, max_gold")
+// under OUTPUT COLUMNS.
 TEST(ManPage, DescribesEveryColumnOfTheOutput) {
-  const auto run = Bash("\"$1\" --pendant 1 --level 1", {PRICES_EXE});
+  const auto run = Bash("\"$1\" --pendant 1 --level 1 --market --income 1", {PRICES_EXE});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string header = run.out.substr(0, run.out.find('\n'));
   std::vector<std::string> tagged;

@@ -8,7 +8,8 @@
 // naming the pendants it may have meant) and nothing on standard output.
 // Selections of more than kMaxRows rows are legal but only slow, so they are
 // left out, and so are inputs that name a rules file to read. --print-rules
-// writes the rules in force.
+// writes the rules in force; --explain, for the one row it allows, every
+// figure's heading over its steps.
 
 #include <algorithm>
 #include <charconv>
@@ -20,6 +21,7 @@
 
 #include "check.h"
 #include "cli.h"
+#include "display/explain.h"
 #include "help.h"
 #include "model/catalogue.h"
 #include "model/entry.h"
@@ -67,7 +69,8 @@ std::uint64_t ExpectedRows(const prices::Options& o) {
   const std::uint64_t rates = CountOrOne(o.rate);
   const std::uint64_t bags = CountIn(o.bag, 0, 2);
   const std::uint64_t laws = CountIn(o.law, 0, 1);
-  const std::uint64_t prices = CountOrOne(o.price);
+  // The parser lets only one of the two be given.
+  const std::uint64_t prices = Mul(CountOrOne(o.price), CountOrOne(o.income));
   // Guilds other than none exist only from the guild farmer group on.
   std::uint64_t sellers = 0;
   for (std::int32_t c = model::kMinCharLevel; c <= model::kMaxCharLevel; ++c) {
@@ -242,6 +245,29 @@ class JsonCheck {
   std::size_t at_ = 0;
 };
 
+// --explain: the figures' headings in their order, each over its steps,
+// indented, then shop or market's heading over its own.
+void CheckExplanation(std::string_view out) {
+  const auto lines = Lines(out);
+  std::size_t heading = 0;
+  bool steps = true;
+  for (const auto line : lines) {
+    FUZZ_CHECK(prices_test::IsSafeLine(line));
+    if (line.starts_with("  ")) {
+      FUZZ_CHECK(heading > 0 && line.size() > 2 && line[2] != ' ');
+      steps = true;
+      continue;
+    }
+    FUZZ_CHECK(steps);  // no heading without steps
+    steps = false;
+    if (heading < std::size(display::kFigures))
+      FUZZ_CHECK(line == std::string(display::FigureName(display::kFigures[heading])) + ":");
+    ++heading;
+  }
+  FUZZ_CHECK(steps);
+  FUZZ_CHECK(heading == std::size(display::kFigures) + 1);
+}
+
 std::size_t CheckRecords(prices::Format format, std::string_view out,
                          std::span<const std::string_view> keys) {
   switch (format) {
@@ -304,8 +330,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (options->list) {
     FUZZ_CHECK(CheckRecords(options->format, text, prices::kPendantKeys) ==
                static_cast<std::size_t>(model::PendantCount()));
+  } else if (options->explain) {
+    FUZZ_CHECK(expected == 1);  // the parser refuses any other count
+    CheckExplanation(text);
   } else {
-    FUZZ_CHECK(CheckRecords(options->format, text, prices::kPriceKeys) == expected);
+    const auto keys = prices::PriceKeys({.market = options->market, .income = options->income.Given()});
+    FUZZ_CHECK(CheckRecords(options->format, text, keys) == expected);
   }
   return 0;
 }

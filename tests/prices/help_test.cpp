@@ -10,6 +10,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/catalogue.h"
@@ -234,12 +235,44 @@ std::vector<std::string> ColumnsInHelp(std::vector<std::string>* entries = nullp
   return columns;
 }
 
+// With every option that adds columns, so that those are named too.
 TEST(Help, NamesEveryOutputColumnOnceInTheOrderOfTheHeader) {
-  const auto header = Lines(RunWith({"--pendant", "1", "--level", "1"}).out).at(0);
+  const auto header =
+      Lines(RunWith({"--pendant", "1", "--level", "1", "--market", "--income", "1"}).out).at(0);
   EXPECT_EQ(ColumnsInHelp(), Split(header, ","));
-  const std::vector<std::string> keys(prices::kPriceKeys.begin(), prices::kPriceKeys.end());
+  const auto every = prices::PriceKeys({.market = true, .income = true});
+  const std::vector<std::string> keys(every.begin(), every.end());
   EXPECT_EQ(ColumnsInHelp(), keys);
 }
+
+// A column that only an option adds says so in its entry, and a row without
+// the option lacks it.
+class AddedColumn : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(AddedColumn, HelpNamesTheOptionAndOnlyItAddsTheColumn) {
+  const auto& [column, option] = GetParam();
+  std::vector<std::string> entries;
+  ColumnsInHelp(&entries);
+  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+    return std::regex_search(e, std::regex("^  ([a-z_]+, )*" + column + "(,| )"));
+  });
+  ASSERT_NE(entry, entries.end()) << column << " has no entry under Output columns";
+  EXPECT_NE(entry->find("with " + option + " only"), std::string::npos) << *entry;
+
+  const std::vector<std::string> row{"--pendant", "1", "--level", "2"};
+  auto with = row;
+  with.push_back(option);
+  if (option == "--income") with.push_back("10");
+  EXPECT_EQ(CsvOf(row).column.count(column), 0u);
+  EXPECT_EQ(CsvOf(with).column.count(column), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, AddedColumn,
+                         testing::Values(std::pair{"top_price", "--market"}, std::pair{"top_tax", "--market"},
+                                         std::pair{"top_income", "--market"},
+                                         std::pair{"wanted_income", "--income"},
+                                         std::pair{"reached", "--income"}),
+                         [](const auto& info) { return info.param.first; });
 
 // A value that --help gives a meaning in one column, and the rows that have it:
 // exactly those for which `when` holds, or (for what "may" be) only such rows,
