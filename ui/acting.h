@@ -8,9 +8,8 @@ class QWidget;
 // control takes the keyboard and what a screen reader calls it.
 enum class Acts {
   Nothing,
-  Press,      // a button: Space and a screen reader's press emit activated()
-  Follow,     // a link: the same, announced as a link
-  OfferMenu,  // the copy menu: the menu key, Shift+F10 and a screen reader open it
+  Press,   // a button: Space and a screen reader's press emit activated()
+  Follow,  // a link: the same, announced as a link
 };
 
 // A caption or picture as a screen reader reaches it, whatever widget it is
@@ -20,6 +19,9 @@ class Acting {
   virtual ~Acting() = default;
 
   virtual Acts acts() const = 0;
+  // Whether it offers the copy menu, whatever else it does: the menu key,
+  // Shift+F10 and a screen reader open it.
+  virtual bool offersMenu() const = 0;
   // The control that takes the keyboard focus for this one, which does the
   // same: this one is then no tab stop of its own.
   virtual QWidget* focusStandIn() const = 0;

@@ -28,14 +28,14 @@ void ActingWidget<Self, Base>::activate() {
 
 template <class Self, class Base>
 void ActingWidget<Self, Base>::requestMenu() {
-  if (acts_ == Acts::OfferMenu) emit self().menuRequested();
+  if (offersMenu_) emit self().menuRequested();
 }
 
 template <class Self, class Base>
 bool ActingWidget<Self, Base>::event(QEvent* e) {
   // The platform's own menu key arrives as a context-menu event from the
   // keyboard: it takes the keyboard's way, like Shift+F10.
-  if (e->type() == QEvent::ContextMenu && acts_ == Acts::OfferMenu &&
+  if (e->type() == QEvent::ContextMenu && offersMenu_ &&
       static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
     requestMenu();
     return true;
@@ -46,7 +46,7 @@ bool ActingWidget<Self, Base>::event(QEvent* e) {
 template <class Self, class Base>
 void ActingWidget<Self, Base>::keyPressEvent(QKeyEvent* e) {
   if (Presses() && space_.press(e)) return;
-  if (acts_ == Acts::OfferMenu && IsMenuKey(e)) {
+  if (offersMenu_ && IsMenuKey(e)) {
     requestMenu();
     return;
   }

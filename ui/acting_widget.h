@@ -21,6 +21,8 @@ class ActingWidget : public Base, public Acting {
 
   void setActs(Acts acts) { acts_ = acts; }
   Acts acts() const override { return acts_; }
+  void setOffersMenu(bool offers) { offersMenu_ = offers; }
+  bool offersMenu() const override { return offersMenu_; }
   void setFocusStandIn(QWidget* w) { standIn_ = w; }
   QWidget* focusStandIn() const override { return standIn_; }
   void activate() override;
@@ -42,6 +44,7 @@ class ActingWidget : public Base, public Acting {
   bool Presses() const { return acts_ == Acts::Press || acts_ == Acts::Follow; }
 
   Acts acts_ = Acts::Nothing;
+  bool offersMenu_ = false;
   QPointer<QWidget> standIn_;
   ClickFilter clicks_;
   SpaceKey space_;

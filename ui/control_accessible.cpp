@@ -13,6 +13,11 @@ Acts ActsOf(const QWidget* w) {
   return acting ? acting->acts() : Acts::Nothing;
 }
 
+bool OffersMenu(const QWidget* w) {
+  const auto* acting = qobject_cast<const Acting*>(w);
+  return acting && acting->offersMenu();
+}
+
 QWidget* StandInOf(const QWidget* w) {
   const auto* acting = qobject_cast<const Acting*>(w);
   return acting ? acting->focusStandIn() : nullptr;
@@ -26,8 +31,6 @@ QAccessible::Role ControlAccessible::role() const {
       return QAccessible::Button;
     case Acts::Follow:
       return QAccessible::Link;
-    case Acts::OfferMenu:
-      return QAccessible::StaticText;
     case Acts::Nothing:
       break;
   }
@@ -57,7 +60,7 @@ QStringList ControlAccessible::actionNames() const {
   if (widget()->isEnabled()) {
     const Acts acts = ActsOf(widget());
     if (acts == Acts::Press || acts == Acts::Follow) names << pressAction();
-    if (acts == Acts::OfferMenu) names << showMenuAction();
+    if (OffersMenu(widget())) names << showMenuAction();
   }
   if (StandInOf(widget()) && widget()->isEnabled()) names << setFocusAction();
   return names + QAccessibleWidget::actionNames();

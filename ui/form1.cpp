@@ -87,14 +87,15 @@ TForm1::TForm1(std::unique_ptr<Prompter> givenPrompter, std::unique_ptr<SellerMe
 TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers() {
-  // A caption or picture acts alike on its click (the rate on its double
-  // click) and on Space or a screen reader's press.
+  // A caption or picture acts alike on its click (the rate and the income on
+  // their double click) and on Space or a screen reader's press.
   const Clickable clickables[] = {
       {imPend, &TForm1::lbPendNameClick, Does::Press},
       {lbPendName, &TForm1::lbPendNameClick, Does::Press},
       {lbReSell, &TForm1::lbReSellClick, Does::Press},
       {lbFG, &TForm1::lbFGClick, Does::Press},
       {lbCrystPrice, &TForm1::lbCrystPriceDblClick, Does::DoubleClick},
+      {lbIncome, &TForm1::lbIncomeDblClick, Does::DoubleClick},
       {imGuild, &TForm1::imGuildClick, Does::Press},
       {lbGuild, &TForm1::imGuildClick, Does::Press},
       {imBag, &TForm1::imBagClick, Does::Press},
@@ -110,9 +111,10 @@ void TForm1::ConnectHandlers() {
   connect(llBP, &QLabel::linkActivated, this, &TForm1::llBPLinkClick);
 
   // The price labels offer their copy menu: where a right click was made, and
-  // from the keyboard or a screen reader under the label.
+  // from the keyboard or a screen reader under the label. The income's offers
+  // it besides its own question.
   for (Label* price : PriceLabels()) {
-    price->setActs(Acts::OfferMenu);
+    price->setOffersMenu(true);
     price->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(price, &QWidget::customContextMenuRequested, this,
             [this, price](const QPoint& at) { OpenCopyMenu(price, at, false); });
@@ -120,6 +122,7 @@ void TForm1::ConnectHandlers() {
             [this, price] { OpenCopyMenu(price, QPoint(0, price->height()), true); });
   }
   connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+  connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
 
   connect(bChange, &QPushButton::clicked, this, &TForm1::lbPendNameClick);
   connect(cbMain, &DropDown::closedUp, this, &TForm1::cbMainCloseUp);

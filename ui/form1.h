@@ -94,6 +94,9 @@ class TForm1 : public QWidget {
   void lbReSellClick();
   void lbFGClick();
   void lbCrystPriceDblClick();
+  // Asks the income wanted from the sale and settles the sale at the lowest
+  // price that nets it; says so when the band cannot.
+  void lbIncomeDblClick();
   void imGuildClick();
   void imBagClick();
   void cbLawClick();
@@ -108,6 +111,8 @@ class TForm1 : public QWidget {
   void llBPLinkClick(const QString& Link);
   // The copy item of the price labels' menu.
   void MenuItem1Click();
+  // Its second item: how the label's figure was worked out.
+  void MenuItem2Click();
 
  protected:
   // A change of palette, the window's or the desktop's, chooses the inks again.
@@ -153,7 +158,9 @@ class TForm1 : public QWidget {
   model::Outcome Answer(model::Dialog dialog, const QString& answer);
   // The dialog's reply; nothing if its box could not be shown.
   std::optional<Reply> AskTyped(model::Dialog dialog);
-  void AskAndAnswer(model::Dialog dialog);
+  // Asks, answers and keeps the seller; the answer taken, or nothing when the
+  // dialog stopped its handler.
+  std::optional<QString> AskAndAnswer(model::Dialog dialog);
 
   model::CalcState s_;
   std::unique_ptr<Prompter> prompter_;
@@ -194,10 +201,11 @@ class TForm1 : public QWidget {
   PriceEdit* leSellPrice = nullptr;
   Label* leSellPriceLabel = nullptr;
   QPushButton* bChange = nullptr;
-  DropDown* cbRestype = nullptr;  // the sale's currency
-  Label* llBP = nullptr;          // the link to the wiki's other programs
-  QMenu* pmMin = nullptr;         // the copy menu of the price labels
-  QAction* MenuItem1 = nullptr;
+  DropDown* cbRestype = nullptr;   // the sale's currency
+  Label* llBP = nullptr;           // the link to the wiki's other programs
+  QMenu* pmMin = nullptr;          // the copy menu of the price labels
+  QAction* MenuItem1 = nullptr;    // copy
+  QAction* MenuItem2 = nullptr;    // how it was worked out
   QPointer<Label> pmMinComponent;  // the label the copy menu was opened on
   QString linkAddress_;            // where llBP leads
   QString linkText_;               // what it says

@@ -1,7 +1,8 @@
-// Start-up and the four number dialogs: ask, hand the answer to the model,
+// Start-up and the five number dialogs: ask, hand the answer to the model,
 // report an answer that is no whole number, refresh after a change.
 
 #include "display/dialogs.h"
+#include "display/explain.h"
 #include "form1.h"
 #include "utf8.h"
 
@@ -32,11 +33,13 @@ model::Outcome TForm1::Answer(model::Dialog dialog, const QString& answer) {
   return outcome;
 }
 
-void TForm1::AskAndAnswer(model::Dialog dialog) {
-  if (const auto answer = Ask(dialog)) {
+std::optional<QString> TForm1::AskAndAnswer(model::Dialog dialog) {
+  const auto answer = Ask(dialog);
+  if (answer) {
     Answer(dialog, *answer);
     Keep();
   }
+  return answer;
 }
 
 void TForm1::FormCreate(const std::optional<Reply>& charLevelAnswer) {
@@ -65,3 +68,11 @@ void TForm1::seLevelClick() { AskAndAnswer(model::Dialog::PendLevel); }
 void TForm1::lbReSellClick() { AskAndAnswer(model::Dialog::ReSellCount); }
 
 void TForm1::lbCrystPriceDblClick() { AskAndAnswer(model::Dialog::CrystRate); }
+
+void TForm1::lbIncomeDblClick() {
+  // Told after the window shows the settled sale, so that the box speaks of
+  // the price already in the field.
+  if (const auto answer = AskAndAnswer(model::Dialog::WantedIncome))
+    if (const auto outOfReach = display::IncomeOutOfReachText(s_, answer->toStdString()))
+      prompter_->InformationBox(FromUtf8(*outOfReach));
+}

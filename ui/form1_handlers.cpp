@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "display/explain.h"
 #include "display/view.h"
 #include "form1.h"
 #include "model/actions.h"
 #include "model/sale.h"
+#include "utf8.h"
 
 // --- Pendant and level ------------------------------------------------------
 
@@ -118,6 +120,12 @@ void TForm1::MenuItem1Click() {
   // label that shows none leaves the clipboard as it was.
   if (pmMinComponent && pmMinComponent->copy())
     QGuiApplication::clipboard()->setText(*pmMinComponent->copy());
+}
+
+void TForm1::MenuItem2Click() {
+  if (!pmMinComponent) return;
+  if (const auto box = display::DescribeExplanation(s_, pmMinComponent->objectName().toStdString()))
+    prompter_->ExplanationBox(FromUtf8(box->caption), FromUtf8(box->text));
 }
 
 void TForm1::llBPLinkClick(const QString& Link) { ShellOpen(Link, QString()); }

@@ -154,6 +154,8 @@ void TForm1::CreateControls() {
   MenuItem1 = pmMin->addAction(QString());
   MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
   pmMin->setDefaultAction(MenuItem1);  // drawn bold
+  MenuItem2 = pmMin->addAction(QString());
+  MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
 
   controlsByName_.emplace(objectName().toStdString(), this);
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -30,11 +30,12 @@ void TForm1::Apply(std::span<const display::ControlView> controls) {
 }
 
 void TForm1::Apply(const display::ControlView& c) {
-  // The copy menu's item is an action, not a widget.
-  if (c.name == MenuItem1->objectName().toStdString()) {
-    if (c.text) MenuItem1->setText(FromUtf8(*c.text));
-    return;
-  }
+  // The copy menu's items are actions, not widgets.
+  for (QAction* item : {MenuItem1, MenuItem2})
+    if (c.name == item->objectName().toStdString()) {
+      if (c.text) item->setText(FromUtf8(*c.text));
+      return;
+    }
   const auto found = controlsByName_.find(c.name);
   if (found == controlsByName_.end()) return;
   QWidget* w = found->second;

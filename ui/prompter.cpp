@@ -33,3 +33,25 @@ std::optional<Reply> QtPrompter::InputBox(const QString& caption, const QString&
 }
 
 void QtPrompter::ErrorBox(const QString& message) { QMessageBox::critical(parent(), QString(), message); }
+
+void QtPrompter::InformationBox(const QString& message) {
+  QMessageBox::information(parent(), QString(), message);
+}
+
+void QtPrompter::ExplanationBox(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent());
+  // The steps hold the game's figures, which a player may want to paste
+  // elsewhere: the text is selected by mouse or keyboard, and Tab reaches it.
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    label->setFocusPolicy(Qt::StrongFocus);
+  // Enter and Escape close it wherever the focus is, the text included.
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  // Qt 6.4 names a message box by its title alone: a screen reader reads the
+  // steps as its description.
+  box.setAccessibleName(caption);
+  box.setAccessibleDescription(text);
+  box.exec();
+}

@@ -18,8 +18,8 @@ struct Reply {
   bool cancelled = false;
 };
 
-// The window's modal number dialogs. Tests answer them through a fake, so no
-// test ever blocks on a dialog.
+// The window's modal number dialogs and message boxes. Tests answer them
+// through a fake, so no test ever blocks on a dialog.
 class Prompter {
  public:
   virtual ~Prompter() = default;
@@ -28,6 +28,14 @@ class Prompter {
                                         const QString& defaultAnswer) = 0;
   // An error message box with a single OK button.
   virtual void ErrorBox(const QString& message) = 0;
+  // The boxes that only tell something: the window goes on alike whatever is
+  // done with them, so a prompter for a window that no one reads (one that
+  // only answers the questions) may leave them unshown.
+  //
+  // An information message box with a single OK button.
+  virtual void InformationBox(const QString& /*message*/) {}
+  // Text to read and to copy from, under its caption, with a single OK button.
+  virtual void ExplanationBox(const QString& /*caption*/, const QString& /*text*/) {}
 };
 
 // Qt's standard input and message boxes.
@@ -37,6 +45,8 @@ class QtPrompter : public Prompter {
   std::optional<Reply> InputBox(const QString& caption, const QString& prompt,
                                 const QString& defaultAnswer) override;
   void ErrorBox(const QString& message) override;
+  void InformationBox(const QString& message) override;
+  void ExplanationBox(const QString& caption, const QString& text) override;
 
  private:
   QWidget* parent() const;

@@ -145,9 +145,10 @@ void AccessibilityTest::controlsSayWhatTheyAreAndHold_data() {
   QTest::newRow("tax paid: the whole caption")
       << "lbSellTax" << int(QAccessible::StaticText) << "Вы заплатили налог:  1"
       << "" << menu;
-  QTest::newRow("income: the whole caption")
-      << "lbIncome" << int(QAccessible::StaticText) << "Вы получили:             0"
-      << "" << menu;
+  // Its press asks the income wanted; its copy menu is the price labels' own.
+  QTest::newRow("income: a button with the whole caption")
+      << "lbIncome" << button << "Вы получили:             0"
+      << "" << press;
 }
 
 void AccessibilityTest::controlsSayWhatTheyAreAndHold() {

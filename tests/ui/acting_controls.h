@@ -16,8 +16,8 @@ namespace acting {
 
 enum class Gesture { Click, DoubleClick };
 
-// One row per control: the click (or, for the crystal rate, the double click)
-// and the answer its dialog gets. Every row starts from the many-level pendant
+// One row per control: the click (or, for the crystal rate and the income, the
+// double click) and the answer its dialog gets. Every row starts from the many-level pendant
 // at level 50, a seller of character level 50 (a guild can be chosen) and, in
 // the rows that say so, a sale for gold.
 inline void addRows() {
@@ -35,6 +35,8 @@ inline void addRows() {
   QTest::newRow("farmer group asks the character level") << "lbFG" << Gesture::Click << "20" << false;
   QTest::newRow("crystal rate asks the rate, as its double click does")
       << "lbCrystPrice" << Gesture::DoubleClick << "1000" << false;
+  QTest::newRow("income asks the income wanted, as its double click does")
+      << "lbIncome" << Gesture::DoubleClick << "1000" << false;
   QTest::newRow("gold coin sells for gold") << "imGold" << Gesture::Click << none << false;
   QTest::newRow("crystal sells for crystals again") << "imCrys" << Gesture::Click << none << true;
   QTest::newRow("small crystal switches to gold") << "imCryst_s" << Gesture::Click << none << false;

@@ -31,7 +31,7 @@ class CopyLinkTest : public QObject {
  private slots:
   void init();
   void cleanup();
-  void menuHasOneDefaultItem();
+  void menuHasCopyAsItsDefaultItem();
   void copyTakesTheNumberOfTheLabel_data();
   void copyTakesTheNumberOfTheLabel();
   void copiedPriceCanBePastedAndCalculated();
@@ -57,13 +57,15 @@ void CopyLinkTest::cleanup() {
   for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
-void CopyLinkTest::menuHasOneDefaultItem() {
+void CopyLinkTest::menuHasCopyAsItsDefaultItem() {
   Window w;
   auto* menu = w.find<QMenu>("pmMin");
   auto* item = w.find<QAction>("MenuItem1");
-  QCOMPARE(menu->actions().size(), 1);
-  QCOMPARE(menu->actions().first(), item);
+  auto* explain = w.find<QAction>("MenuItem2");
+  // Copying first, then how the figure was worked out (explanation_test).
+  QCOMPARE(menu->actions(), (QList<QAction*>{item, explain}));
   QCOMPARE(item->text(), QStringLiteral("Копировать"));
+  QCOMPARE(explain->text(), QStringLiteral("Как посчитано…"));
   QCOMPARE(menu->defaultAction(), item);
 }
 

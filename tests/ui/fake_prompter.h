@@ -1,7 +1,8 @@
 #pragma once
 
 // Answers the window's number dialogs from a queue set by the test and records
-// what was asked, so that no test blocks on a modal dialog.
+// what was asked and what the message boxes said, so that no test blocks on a
+// modal dialog.
 
 #include <QList>
 #include <QString>
@@ -12,6 +13,10 @@
 
 struct Asked {
   QString caption, prompt, defaultAnswer;
+};
+
+struct Explained {
+  QString caption, text;
 };
 
 class FakePrompter : public Prompter {
@@ -40,9 +45,15 @@ class FakePrompter : public Prompter {
   }
 
   void ErrorBox(const QString& message) override { errors.append(message); }
+  void InformationBox(const QString& message) override { told.append(message); }
+  void ExplanationBox(const QString& caption, const QString& text) override {
+    explained.append(Explained{caption, text});
+  }
 
   QList<Asked> asked;
   QStringList errors;
+  QStringList told;  // the information boxes
+  QList<Explained> explained;
   qsizetype pending() const { return answers_.size(); }
 
  private:

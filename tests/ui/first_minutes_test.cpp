@@ -89,8 +89,8 @@ void FirstMinutesTest::rateStillOpensOnDoubleClick() {
 void FirstMinutesTest::pointerShowsWhatReactsToAClick_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<bool>("hand");
-  for (const char* name : {"imPend", "lbPendName", "lbReSell", "lbFG", "lbCrystPrice", "imGuild", "lbGuild",
-                           "imBag", "imGold", "imCrys", "imCryst_s", "imGold_S"})
+  for (const char* name : {"imPend", "lbPendName", "lbReSell", "lbFG", "lbCrystPrice", "lbIncome", "imGuild",
+                           "lbGuild", "imBag", "imGold", "imCrys", "imCryst_s", "imGold_S"})
     QTest::newRow(name) << name << true;
   // Labels that only show figures keep the arrow.
   for (const char* name : {"lbMinCrys", "lbTax", "lbDuckPrice", "lbLevel"})
@@ -110,6 +110,7 @@ void FirstMinutesTest::dialogButtonsSpeakRussianAndFitTheTitle_data() {
   QTest::newRow("character level") << "Уровень Вашего персонажа";
   QTest::newRow("resales") << "Количество перепродаж";
   QTest::newRow("rate") << "Цена кристалла";
+  QTest::newRow("income wanted") << "Доход с продажи";
 }
 
 void FirstMinutesTest::dialogButtonsSpeakRussianAndFitTheTitle() {

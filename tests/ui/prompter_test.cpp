@@ -1,11 +1,16 @@
-// The real dialogs behind the window's prompter: Qt's input box and error box,
-// each answered by a timer as a user would answer it, so that no test blocks.
+// The real dialogs behind the window's prompter: Qt's input box and message
+// boxes, each answered by a timer as a user would answer it, so that no test
+// blocks.
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,8 +18,10 @@
 #include <functional>
 #include <memory>
 
+#include "display/explain.h"
 #include "form1.h"
 #include "prompter.h"
+#include "utf8.h"
 
 namespace {
 
@@ -87,9 +94,37 @@ void Note(QInputDialog* dialog, Opened& opened) {
 
 const QString kBadNumber = QStringLiteral("Неверное либо недопустимое числовое значение: \"%1\"");
 
+// The message boxes that the prompter shows.
+enum class Box { Error, Information };
+
+// How the explanation's text is taken: Tab to it, select all and copy; or
+// dragged over with the mouse and copied.
+enum class Select { Keyboard, Mouse };
+
+// What a screen reader finds in the box: its name, its description, and the
+// texts of the static texts inside it.
+struct Read {
+  QString name, description;
+  QStringList texts;
+};
+
+Read ReadAloud(QWidget* box) {
+  Read read;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+  if (!iface) return read;
+  read.name = iface->text(QAccessible::Name);
+  read.description = iface->text(QAccessible::Description);
+  for (int i = 0; i < iface->childCount(); ++i)
+    if (QAccessibleInterface* child = iface->child(i); child && child->role() == QAccessible::StaticText)
+      read.texts << child->text(QAccessible::Name);
+  return read;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Leave)
+Q_DECLARE_METATYPE(Box)
+Q_DECLARE_METATYPE(Select)
 
 class PrompterTest : public QObject {
   Q_OBJECT
@@ -97,8 +132,10 @@ class PrompterTest : public QObject {
  private slots:
   void inputBoxAnswers_data();
   void inputBoxAnswers();
-  void errorBoxShowsTheMessage_data();
-  void errorBoxShowsTheMessage();
+  void messageBoxShowsTheMessage_data();
+  void messageBoxShowsTheMessage();
+  void explanationReadsAndCopiesFromTheWindow_data();
+  void explanationReadsAndCopiesFromTheWindow();
   void startUpAsksInARealBoxBeforeTheWindow_data();
   void startUpAsksInARealBoxBeforeTheWindow();
   void questionFromTheShownWindowBelongsToIt();
@@ -150,13 +187,17 @@ void PrompterTest::inputBoxAnswers() {
   QVERIFY(!QApplication::activeModalWidget());
 }
 
-void PrompterTest::errorBoxShowsTheMessage_data() {
+void PrompterTest::messageBoxShowsTheMessage_data() {
+  QTest::addColumn<Box>("box");
   QTest::addColumn<bool>("byEscape");
-  QTest::newRow("closed with its one button") << false;
-  QTest::newRow("closed with Escape") << true;
+  QTest::newRow("error box closed with its one button") << Box::Error << false;
+  QTest::newRow("error box closed with Escape") << Box::Error << true;
+  QTest::newRow("information box closed with its one button") << Box::Information << false;
+  QTest::newRow("information box closed with Escape") << Box::Information << true;
 }
 
-void PrompterTest::errorBoxShowsTheMessage() {
+void PrompterTest::messageBoxShowsTheMessage() {
+  QFETCH(Box, box);
   QFETCH(bool, byEscape);
   QWidget owner;
   owner.show();
@@ -167,21 +208,28 @@ void PrompterTest::errorBoxShowsTheMessage() {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   qsizetype buttons = 0;
   QWidget* parent = nullptr;
-  WhenOpen<QMessageBox>([&](QMessageBox* box) {
+  WhenOpen<QMessageBox>([&](QMessageBox* shown) {
     seen = true;
-    text = box->text();
-    icon = box->icon();
-    buttons = box->buttons().size();
-    parent = box->parentWidget();
+    text = shown->text();
+    icon = shown->icon();
+    buttons = shown->buttons().size();
+    parent = shown->parentWidget();
     if (byEscape)
-      QTest::keyClick(box, Qt::Key_Escape);
+      QTest::keyClick(shown, Qt::Key_Escape);
     else
-      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      QTest::mouseClick(shown->button(QMessageBox::Ok), Qt::LeftButton);
   });
-  prompter.ErrorBox(kBadNumber.arg(QStringLiteral("abc")));
+  const QString message = box == Box::Error ? kBadNumber.arg(QStringLiteral("abc"))
+                                            : QStringLiteral(
+                                                  "Столько не получить: больше всего, 8955, "
+                                                  "Вы получите по наибольшей цене, 9950.");
+  if (box == Box::Error)
+    prompter.ErrorBox(message);
+  else
+    prompter.InformationBox(message);
   QVERIFY(seen);
-  QCOMPARE(text, kBadNumber.arg(QStringLiteral("abc")));
-  QCOMPARE(icon, QMessageBox::Critical);
+  QCOMPARE(text, message);
+  QCOMPARE(icon, box == Box::Error ? QMessageBox::Critical : QMessageBox::Information);
   QCOMPARE(buttons, 1);
   QCOMPARE(parent, &owner);
   QVERIFY(!QApplication::activeModalWidget());
@@ -248,6 +296,75 @@ void PrompterTest::questionFromTheShownWindowBelongsToIt() {
   QCOMPARE(opened.parent, &form);
   QCOMPARE(opened.text, QStringLiteral("20"));
   QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbFG"))->text(), QStringLiteral("ФГ: 35 - 39"));
+}
+
+void PrompterTest::explanationReadsAndCopiesFromTheWindow_data() {
+  QTest::addColumn<Select>("select");
+  QTest::addColumn<int>("closeKey");
+  QTest::newRow("selected and copied by keyboard, closed by Enter on the text")
+      << Select::Keyboard << int(Qt::Key_Return);
+  QTest::newRow("selected and copied by keyboard, closed by Escape on the text")
+      << Select::Keyboard << int(Qt::Key_Escape);
+  QTest::newRow("dragged over with the mouse and copied, closed by Escape")
+      << Select::Mouse << int(Qt::Key_Escape);
+}
+
+void PrompterTest::explanationReadsAndCopiesFromTheWindow() {
+  QFETCH(Select, select);
+  QFETCH(int, closeKey);
+  QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+  WhenOpen<QInputDialog>([](QInputDialog* dialog) { Answer(dialog, QStringLiteral("50"), Leave::Ok); });
+  TForm1 form;
+  form.show();
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  const auto expected = display::DescribeExplanation(form.state(), "lbMaxCrys");
+  QVERIFY(expected);
+  const QString caption = FromUtf8(expected->caption), text = FromUtf8(expected->text);
+
+  bool seen = false, closed = false, reachedByTab = false;
+  QString title, copied;
+  Read read;
+  WhenOpen<QMessageBox>([&](QMessageBox* box) {
+    seen = true;
+    title = box->windowTitle();
+    read = ReadAloud(box);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    if (select == Select::Keyboard) {
+      // The OK button has the focus; Tab reaches the text.
+      for (int press = 0; press < 4 && QApplication::focusWidget() != label; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reachedByTab = QApplication::focusWidget() == label;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    } else {
+      const QPoint end(label->width() - 1, label->height() - 1);
+      QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
+      QTest::mouseMove(label, end);
+      QTest::mouseRelease(label, Qt::LeftButton, {}, end);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    copied = QGuiApplication::clipboard()->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(closeKey));
+    closed = !box->isVisible();
+  });
+  QWidget* maxCrys = form.findChild<QWidget*>(QStringLiteral("lbMaxCrys"));
+  const QPoint at = maxCrys->mapTo(&form, maxCrys->rect().center());
+  QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, at);
+  auto* menu = form.findChild<QMenu*>(QStringLiteral("pmMin"));
+  QTRY_VERIFY(menu->isVisible());
+  QTest::mouseClick(menu, Qt::LeftButton, {},
+                    menu->actionGeometry(form.findChild<QAction*>(QStringLiteral("MenuItem2"))).center());
+
+  QVERIFY(seen);
+  QCOMPARE(title, caption);
+  QCOMPARE(read.name, caption);
+  QCOMPARE(read.description, text);
+  QVERIFY2(read.texts.contains(text), qPrintable(read.texts.join(u'|')));
+  QCOMPARE(reachedByTab, select == Select::Keyboard);
+  QCOMPARE(copied, text);
+  QVERIFY(closed);
+  QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(PrompterTest)

@@ -35,9 +35,10 @@ inline void drainEvents() {
 }
 
 // Catalogue rows used by the tests.
-inline constexpr int kNubaichik = 0;  // a single level
-inline constexpr int kAntivudot = 1;  // 100 levels, price figure 25
-inline constexpr int kAntimag = 2;    // 96 levels
+inline constexpr int kNubaichik = 0;   // a single level
+inline constexpr int kAntivudot = 1;   // 100 levels, price figure 25
+inline constexpr int kAntimag = 2;     // 96 levels
+inline constexpr int kKristahap = 17;  // 100 levels, two price tiers
 
 // Clicks the item `row` of an open drop-down list.
 inline void clickListItem(QComboBox* list, int row) {
