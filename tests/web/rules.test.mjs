@@ -65,6 +65,15 @@ async function servedCopy(rules = null) {
   return copy;
 }
 
+// The patched rules saved beside a served copy (with `rules`, if any, beside
+// the page), as a player keeps a file to open from disk.
+async function copyAndRulesFile(rules = null) {
+  const copy = await servedCopy(rules);
+  const file = join(copy.dir, '..', 'Проба.toml');
+  writeFileSync(file, patchedRules());
+  return { copy, file };
+}
+
 let browser;
 before(async () => { browser = await launchChromium(); });
 after(async () => {
@@ -139,9 +148,7 @@ describe('other rules of the game', () => {
   });
 
   test('rules opened from disk are in force, stay after a reload, and the way back gives the built-in ones', async () => {
-    const copy = await servedCopy();
-    const file = join(copy.dir, '..', 'Проба.toml');
-    writeFileSync(file, patchedRules());
+    const { copy, file } = await copyAndRulesFile();
     const page = await openPage(browser.context, copy.server.url);
     try {
       await answer(page, '40');
@@ -172,9 +179,7 @@ describe('other rules of the game', () => {
   });
 
   test('rules opened from disk keep working offline once they have been in force online', async () => {
-    const copy = await servedCopy();
-    const file = join(copy.dir, '..', 'Проба.toml');
-    writeFileSync(file, patchedRules());
+    const { copy, file } = await copyAndRulesFile();
     const page = await openPage(browser.context, copy.server.url);
     try {
       await answer(page, '40');
@@ -200,9 +205,7 @@ describe('other rules of the game', () => {
   });
 
   test('the player\'s rules win over those beside the page', async () => {
-    const copy = await servedCopy(patchedRules().replace(`name = "${NAME}"`, 'name = "С сервера"'));
-    const file = join(copy.dir, '..', 'Проба.toml');
-    writeFileSync(file, patchedRules());
+    const { copy, file } = await copyAndRulesFile(patchedRules().replace(`name = "${NAME}"`, 'name = "С сервера"'));
     const page = await openPage(browser.context, copy.server.url);
     try {
       await answer(page, '40');
@@ -217,9 +220,7 @@ describe('other rules of the game', () => {
   });
 
   test('from disk the page starts with the built-in rules, and takes rules opened there', async () => {
-    const copy = await servedCopy(patchedRules());
-    const file = join(copy.dir, '..', 'Проба.toml');
-    writeFileSync(file, patchedRules());
+    const { copy, file } = await copyAndRulesFile(patchedRules());
     const url = new URL('file://');
     url.pathname = join(copy.dir, 'index.html');
     const page = await openPage(browser.context, url.href);
