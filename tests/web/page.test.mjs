@@ -529,14 +529,22 @@ describe('narrow screens', () => {
     const groups = () => page.$$eval('#Form1 > .group', (els) => els.map((el) => el.className));
     const windowGroups = await groups();
     assert.deepEqual(await placesInWindow(page), WINDOW_PLACES, 'at first');
+    // The groups move when the browser tells the page its width has changed,
+    // which comes after the resize: the keys wait for it.
+    const arranged = (inWindowOrder) => page.waitForFunction(([windowOrder, wanted]) => {
+      const order = JSON.stringify([...document.querySelectorAll('#Form1 > .group')].map((el) => el.className));
+      return (order === windowOrder) === wanted;
+    }, [JSON.stringify(windowGroups), inWindowOrder]);
     await page.focus('#lbMaxCrys');
     await page.setViewportSize(PHONE);
+    await arranged(false);
     assert.equal(await focused(page), 'lbMaxCrys');
     // On a phone the sale follows the band.
     await page.keyboard.press('Tab');
     assert.equal(await focused(page), 'leSellPrice');
     await page.keyboard.press('Shift+Tab');
     await page.setViewportSize({ width: 800, height: 600 });
+    await arranged(true);
     assert.equal(await focused(page), 'lbMaxCrys');
     // In the window's layout the crystal rate does.
     await page.keyboard.press('Tab');
