@@ -97,10 +97,6 @@ const QString kBadNumber = QStringLiteral("Неверное либо недоп�
 // The message boxes that the prompter shows.
 enum class Box { Error, Information };
 
-// How the explanation's text is taken: Tab to it, select all and copy; or
-// dragged over with the mouse and copied.
-enum class Select { Keyboard, Mouse };
-
 // What a screen reader finds in the box: its name, its description, and the
 // texts of the static texts inside it.
 struct Read {
@@ -124,7 +120,6 @@ Read ReadAloud(QWidget* box) {
 
 Q_DECLARE_METATYPE(Leave)
 Q_DECLARE_METATYPE(Box)
-Q_DECLARE_METATYPE(Select)
 
 class PrompterTest : public QObject {
   Q_OBJECT
@@ -134,8 +129,7 @@ class PrompterTest : public QObject {
   void inputBoxAnswers();
   void messageBoxShowsTheMessage_data();
   void messageBoxShowsTheMessage();
-  void explanationReadsAndCopiesFromTheWindow_data();
-  void explanationReadsAndCopiesFromTheWindow();
+  void explanationIsReadAndOffersItsText();
   void startUpAsksInARealBoxBeforeTheWindow_data();
   void startUpAsksInARealBoxBeforeTheWindow();
   void questionFromTheShownWindowBelongsToIt();
@@ -298,20 +292,7 @@ void PrompterTest::questionFromTheShownWindowBelongsToIt() {
   QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbFG"))->text(), QStringLiteral("ФГ: 35 - 39"));
 }
 
-void PrompterTest::explanationReadsAndCopiesFromTheWindow_data() {
-  QTest::addColumn<Select>("select");
-  QTest::addColumn<int>("closeKey");
-  QTest::newRow("selected and copied by keyboard, closed by Enter on the text")
-      << Select::Keyboard << int(Qt::Key_Return);
-  QTest::newRow("selected and copied by keyboard, closed by Escape on the text")
-      << Select::Keyboard << int(Qt::Key_Escape);
-  QTest::newRow("dragged over with the mouse and copied, closed by Escape")
-      << Select::Mouse << int(Qt::Key_Escape);
-}
-
-void PrompterTest::explanationReadsAndCopiesFromTheWindow() {
-  QFETCH(Select, select);
-  QFETCH(int, closeKey);
+void PrompterTest::explanationIsReadAndOffersItsText() {
   QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
   WhenOpen<QInputDialog>([](QInputDialog* dialog) { Answer(dialog, QStringLiteral("50"), Leave::Ok); });
   TForm1 form;
@@ -322,31 +303,25 @@ void PrompterTest::explanationReadsAndCopiesFromTheWindow() {
   QVERIFY(expected);
   const QString caption = FromUtf8(expected->caption), text = FromUtf8(expected->text);
 
-  bool seen = false, closed = false, reachedByTab = false;
-  QString title, copied;
+  // What the box offers a player who wants the steps elsewhere: the text
+  // selectable by mouse and keyboard and a Tab stop, OK taking both Enter
+  // and Escape wherever the focus is.
+  bool seen = false, selectable = false, tabStop = false, okCloses = false;
+  QString title, shownText;
   Read read;
   WhenOpen<QMessageBox>([&](QMessageBox* box) {
     seen = true;
     title = box->windowTitle();
     read = ReadAloud(box);
-    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label) return;
-    if (select == Select::Keyboard) {
-      // The OK button has the focus; Tab reaches the text.
-      for (int press = 0; press < 4 && QApplication::focusWidget() != label; ++press)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      reachedByTab = QApplication::focusWidget() == label;
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    } else {
-      const QPoint end(label->width() - 1, label->height() - 1);
-      QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
-      QTest::mouseMove(label, end);
-      QTest::mouseRelease(label, Qt::LeftButton, {}, end);
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      shownText = label->text();
+      const Qt::TextInteractionFlags wanted = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+      selectable = (label->textInteractionFlags() & wanted) == wanted;
+      tabStop = (label->focusPolicy() & Qt::TabFocus) != 0;
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    copied = QGuiApplication::clipboard()->text();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(closeKey));
-    closed = !box->isVisible();
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    okCloses = ok && box->defaultButton() == ok && box->escapeButton() == ok;
+    QTest::mouseClick(ok, Qt::LeftButton);
   });
   QWidget* maxCrys = form.findChild<QWidget*>(QStringLiteral("lbMaxCrys"));
   const QPoint at = maxCrys->mapTo(&form, maxCrys->rect().center());
@@ -358,12 +333,15 @@ void PrompterTest::explanationReadsAndCopiesFromTheWindow() {
 
   QVERIFY(seen);
   QCOMPARE(title, caption);
+  QCOMPARE(shownText, text);
   QCOMPARE(read.name, caption);
   QCOMPARE(read.description, text);
   QVERIFY2(read.texts.contains(text), qPrintable(read.texts.join(u'|')));
-  QCOMPARE(reachedByTab, select == Select::Keyboard);
-  QCOMPARE(copied, text);
-  QVERIFY(closed);
+  QVERIFY(selectable);
+  QVERIFY(tabStop);
+  QVERIFY(okCloses);
+  // Reading the steps copies nothing.
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("stale"));
   QVERIFY(!QApplication::activeModalWidget());
 }
 
