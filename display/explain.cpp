@@ -190,7 +190,7 @@ std::vector<std::string> ExplainFigure(const model::CalcState& s, Figure f, std:
       if (t.Lower->GoldClosed)
         steps.push_back(Fill(texts::kStepMinGoldClosed,
                              {Amount(t.Lower->G), Number(t.F), Number(t.Lower->MinGoldExact),
-                              Amount(model::RoundUpHalf(t.Lower->MinGoldExact)), Amount(s.MinGold)}));
+                              Amount(t.Lower->MinGoldRound), Amount(s.MinGold)}));
       else
         steps.push_back(Fill(texts::kStepMinGold, {Amount(t.Lower->G), Number(t.F),
                                                    Number(t.Lower->MinGoldExact), Amount(s.MinGold)}));

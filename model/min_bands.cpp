@@ -82,6 +82,7 @@ std::optional<BandBases> BasesOfRow(std::int64_t V, std::int64_t R, std::uint8_t
                             .G = bases.g,
                             .MinCrysExact = 0,
                             .MinGoldExact = 0,
+                            .MinGoldRound = 0,
                             .GoldClosed = false};
   }
   return bases;
@@ -129,6 +130,7 @@ void MinBands(CalcState& s, std::int64_t V, Extended F, std::int64_t R, std::uin
   s.MinGold = std::min(rounded, s.MaxGold);
   if (trace) {
     (*trace)->MinGoldExact = minGold;
+    (*trace)->MinGoldRound = rounded;
     (*trace)->GoldClosed = rounded > s.MaxGold;
   }
 }

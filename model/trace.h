@@ -40,8 +40,9 @@ struct LowerBandTrace {
   Extended GoldBase;     // R · GoldQuarter + B + D
   std::int64_t G;        // rounded, halves up; 0 without a gold price
   Extended MinCrysExact;  // C · F
-  Extended MinGoldExact;  // G · F
-  bool GoldClosed;        // the gold band closed at its upper end
+  Extended MinGoldExact;      // G · F
+  std::int64_t MinGoldRound;  // rounded, halves up, before the band is closed
+  bool GoldClosed;            // the gold band closed at its upper end
 };
 
 struct PriceTrace {
