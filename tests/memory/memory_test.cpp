@@ -100,7 +100,7 @@ class MemoryTest : public QObject {
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
   void init() {
     QVERIFY(dir.isValid());
-    QFile::remove(file());  // every test starts with nothing kept
+    ++serial;  // every test starts with nothing kept
   }
   void cleanup() { model::UseRules(model::BuiltInRules()); }
 
@@ -121,8 +121,13 @@ class MemoryTest : public QObject {
   void killedWriterLeavesTheSettingsBeforeOrAfterOneChange();
 
  private:
-  QString file() const { return dir.filePath(QStringLiteral("seller.ini")); }
+  // A file of its own for every test and row: QSettings keeps what it read of
+  // a file and takes a file written again with the same size within the
+  // file system's clock tick for the one it read, which a row's file, of the
+  // same length as the row's before, would be.
+  QString file() const { return dir.filePath(QStringLiteral("seller-%1.ini").arg(serial)); }
   QTemporaryDir dir;
+  int serial = 0;
 };
 
 void MemoryTest::keptFileIsInTheConfigurationFolderUnderTheAppId() {
@@ -406,8 +411,11 @@ void MemoryTest::killedWriterLeavesTheSettingsBeforeOrAfterOneChange() {
   qInfo("kill seed %u (MERTSALIN_KILL_SEED=%u replays it)", seed, seed);
   QRandomGenerator random(seed);
   for (int run = 0; run < 12; ++run) {
-    // A lock left empty by the kill before is the writer's to clear.
-    QFile::remove(file());
+    // Each run writes a file of its own, and the lock left empty by the kill
+    // before is moved beside it, the writer's to clear.
+    const QString leftLock = file() + QStringLiteral(".lock");
+    ++serial;
+    QFile::rename(leftLock, file() + QStringLiteral(".lock"));
     QProcess writer;
     writer.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     writer.start(QStringLiteral(KEEP_WRITER), {file()});
