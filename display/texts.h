@@ -204,6 +204,15 @@ inline constexpr Text kUpdateReady = "Доступна новая версия �
 inline constexpr Text kRulesOpenFile = "Правила игры…";
 inline constexpr Text kRulesBuiltIn = "Встроенные правила";
 inline constexpr Text kRulesTooLarge = "файл больше 1 МиБ";
+// The page's control that moves the calculator into a small window of its
+// own, which the browser keeps above every other window (the game's tab
+// included), its screen reader's name, which begins with the caption that a
+// voice command says, and what the page shows in its place meanwhile, with the
+// way back.
+inline constexpr Text kOnTop = "Поверх игры";
+inline constexpr Text kOnTopName = "Поверх игры: калькулятор в отдельном окне поверх других окон";
+inline constexpr Text kOnTopAway = "Калькулятор открыт в отдельном окне поверх игры.";
+inline constexpr Text kOnTopBack = "Вернуть калькулятор сюда";
 
 // The page's names for what a screen reader meets there and the window has no
 // text for: the level selector's arrows, the keys of the level field (which
@@ -212,7 +221,9 @@ inline constexpr Text kRulesTooLarge = "файл больше 1 МиБ";
 // information.
 inline constexpr Text kLevelUpName = "Уровень кулона выше";
 inline constexpr Text kLevelDownName = "Уровень кулона ниже";
-inline constexpr Text kLevelKeys = "Стрелки вверх и вниз меняют уровень, Enter открывает ввод числа";
+inline constexpr Text kLevelKeys =
+    "Стрелки вверх и вниз меняют уровень, PageUp и PageDown — на 10, Home ставит первый уровень, End — "
+    "максимальный, Enter открывает ввод числа";
 inline constexpr Text kIncomeKeys = "Enter спрашивает, сколько Вы хотите получить, Shift+F10 открывает меню";
 inline constexpr Text kErrorName = "Ошибка";
 inline constexpr Text kInformationName = "Информация";

@@ -116,6 +116,10 @@ EMSCRIPTEN_KEEPALIVE const char* mw_step_level(int step) {
 // Nothing on a pendant of one level.
 EMSCRIPTEN_KEEPALIVE const char* mw_max_level() { return WholeIf(model::SetMaxLevel(s)); }
 
+// The level field's Home: the first level, which every pendant has; nothing
+// when the level is there already, as the arrows do nothing at an end.
+EMSCRIPTEN_KEEPALIVE const char* mw_first_level() { return WholeIf(model::SetPendLevel(s, 1)); }
+
 EMSCRIPTEN_KEEPALIVE const char* mw_advance_guild() {
   model::AdvanceGuild(s);
   return Whole();

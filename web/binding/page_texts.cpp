@@ -127,6 +127,12 @@ int main(int argc, char** argv) {
   w.Text("kRulesOpenFile", texts::kRulesOpenFile);
   w.Text("kRulesBuiltIn", texts::kRulesBuiltIn);
   w.Text("kRulesTooLarge", texts::kRulesTooLarge);
+  // The calculator in a window over the game: the control, its name, and
+  // what the page shows meanwhile.
+  w.Text("kOnTop", texts::kOnTop);
+  w.Text("kOnTopName", texts::kOnTopName);
+  w.Text("kOnTopAway", texts::kOnTopAway);
+  w.Text("kOnTopBack", texts::kOnTopBack);
   // The largest rules file the reader takes, which the page refuses before
   // loading the reader at all; the refusal's text says it in MiB.
   static_assert(rules::kMaxFileBytes == 1 << 20);

@@ -13,7 +13,11 @@
   'use strict';
 
   const T = globalThis.MertsalinTexts;
-  const $ = (id) => document.getElementById(id);
+  // The document and window the calculator is in: the page's own, or the
+  // window over the game that it moves to whole (09-on-top.js).
+  let doc = document;
+  let view = window;
+  const $ = (id) => doc.getElementById(id);
 
   // The number dialogs and what an answer did, by their numbers in the module.
   const CHAR_LEVEL = 0;
@@ -32,7 +36,7 @@
   // inside the model's heap. The price field's comes with the description.
   const MAX_TEXT = 32767;
 
-  const narrow = matchMedia('(max-width: 633.98px)');
+  const narrow = followedQuery('(max-width: 633.98px)');
 
   let model;  // the WebAssembly module
 

@@ -16,9 +16,9 @@
     const order = narrow.matches
       ? PHONE_ORDER.map((name) => form.querySelector(`:scope > .group.${name}`)) : windowOrder;
     // A control taken out and put back loses the focus: it gets it back.
-    const focused = document.activeElement;
+    const focused = doc.activeElement;
     // Moved where the browser can (moveBefore), a group keeps its state.
     const move = form.moveBefore ?? form.insertBefore;
     for (const group of order) move.call(form, group, $('pmMin'));
-    if (focused !== document.activeElement && form.contains(focused)) focused.focus({ preventScroll: true });
+    if (focused !== doc.activeElement && form.contains(focused)) focused.focus({ preventScroll: true });
   }

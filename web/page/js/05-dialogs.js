@@ -70,12 +70,20 @@
     askNumber(PEND_LEVEL);
   }
 
-  // The level field as a spin button: the arrows step, End goes to the top
-  // level as Max does, and Enter or Space asks for the level. Nothing is typed.
+  // The level field as a spin button: the arrows step, PageUp and PageDown
+  // page as the window's spin box does (ten steps), Home goes to the first
+  // level and End to the top one as Max does, and Enter or Space asks for the
+  // level. Nothing is typed. The steps and pages repeat while the key is held.
+  const PAGE_STEPS = 10;
+  const REPEATING = ['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown'];
+
   function seLevelKey(e) {
     const actions = {
       ArrowUp: () => stepLevel(1),
       ArrowDown: () => stepLevel(-1),
+      PageUp: () => stepLevel(PAGE_STEPS),
+      PageDown: () => stepLevel(-PAGE_STEPS),
+      Home: () => act('_mw_first_level'),
       End: () => act('_mw_max_level'),
       Enter: seLevelClick,
       ' ': seLevelClick,
@@ -83,7 +91,7 @@
     const action = actions[e.key];
     if (!action || e.altKey || e.ctrlKey || e.metaKey) return;
     e.preventDefault();
-    if (!e.repeat || e.key.startsWith('Arrow')) action();
+    if (!e.repeat || REPEATING.includes(e.key)) action();
   }
 
   // The wheel over the selector steps the level as the window's spin box does:
@@ -107,7 +115,7 @@
     const field = $('seLevelField');
     if (field.disabled || e.ctrlKey) return;
     e.preventDefault();
-    if (document.activeElement !== field) field.focus({ preventScroll: true });
+    if (doc.activeElement !== field) field.focus({ preventScroll: true });
     wheelTurned += wheelTurn(e);
     const notches = Math.trunc(wheelTurned / NOTCH);
     wheelTurned -= notches * NOTCH;

@@ -57,7 +57,7 @@
       e.preventDefault();
       const items = menuItems().filter((item) => !item.disabled);
       if (items.length === 0) return;
-      const at = items.indexOf(document.activeElement);
+      const at = items.indexOf(doc.activeElement);
       const last = items.length - 1;
       const to = {
         Home: 0,
@@ -107,8 +107,10 @@
     const amount = copies.get(pmMinComponent);
     if (amount == null) return;
     try {
-      if (!navigator.clipboard) throw new Error('no clipboard');
-      await navigator.clipboard.writeText(amount);
+      // The clipboard of the window the calculator is in, which has the focus.
+      const { clipboard } = view.navigator;
+      if (!clipboard) throw new Error('no clipboard');
+      await clipboard.writeText(amount);
       report(text('_mw_copied', amount));
     } catch {
       report(T.kCopyRefused);
@@ -145,9 +147,9 @@
   // line said before it comes back.
   let reportTimer = 0;
   function report(message) {
-    clearTimeout(reportTimer);
+    view.clearTimeout(reportTimer);
     $('Status').textContent = message;
-    reportTimer = setTimeout(() => {
+    reportTimer = view.setTimeout(() => {
       reportTimer = 0;
       $('Status').textContent = standing;
     }, 4000);

@@ -7,7 +7,7 @@
   const hintTiming = { showDelay: 0, hideDelay: 0 };
 
   function hideHint() {
-    clearTimeout(hintTimer);
+    view.clearTimeout(hintTimer);
     $('bhMain').hidden = true;
   }
 
@@ -40,12 +40,12 @@
     balloon.hidden = false;
     const size = balloon.getBoundingClientRect();
     const where = box.getBoundingClientRect();
-    const view = document.documentElement;
-    const bottom = view.clientHeight - VIEW_MARGIN;
+    const page = doc.documentElement;
+    const bottom = page.clientHeight - VIEW_MARGIN;
     let top = where.bottom + BALLOON_GAP;
     if (top + size.height > bottom) top = where.top - BALLOON_GAP - size.height;
     top = Math.max(VIEW_MARGIN, Math.min(top, bottom - size.height));
-    const left = Math.max(VIEW_MARGIN, Math.min(where.left + BALLOON_INDENT, view.clientWidth - VIEW_MARGIN - size.width));
+    const left = Math.max(VIEW_MARGIN, Math.min(where.left + BALLOON_INDENT, page.clientWidth - VIEW_MARGIN - size.width));
     balloon.style.left = `${left}px`;
     balloon.style.top = `${top}px`;
   }
@@ -62,11 +62,11 @@
     box.addEventListener('pointerenter', (e) => {
       if (e.pointerType !== 'mouse') return;
       hideHint();
-      hintTimer = setTimeout(() => {
+      hintTimer = view.setTimeout(() => {
         const hint = hints.get(name);
         if (!hint || narrow.matches) return;
         showBalloon(hint, box);
-        hintTimer = setTimeout(hideHint, hintTiming.hideDelay);
+        hintTimer = view.setTimeout(hideHint, hintTiming.hideDelay);
       }, hintTiming.showDelay);
     });
     box.addEventListener('pointerleave', hideHint);

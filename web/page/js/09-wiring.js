@@ -13,6 +13,7 @@
       { name: 'seLevelUp', accessibleName: T.kLevelUpName },
       { name: 'seLevelDown', accessibleName: T.kLevelDownName },
       { name: 'seLevelKeys', text: T.kLevelKeys },
+      { name: 'bOnTop', text: T.kOnTop, accessibleName: T.kOnTopName },
     ]);
     $('ErrorBox').setAttribute('aria-label', T.kErrorName);
   }
@@ -48,8 +49,8 @@
   // the one shown in its place.
   function switchCurrency(from, to) {
     act('_mw_toggle_currency');
-    const focused = document.activeElement;
-    if ((focused === $(from) || focused === document.body) && !$(to).hidden) $(to).focus();
+    const focused = doc.activeElement;
+    if ((focused === $(from) || focused === doc.body) && !$(to).hidden) $(to).focus();
   }
 
   function wire() {
@@ -65,7 +66,6 @@
     on('cbMain', 'focusout', (e) => {
       if (!$('cbMain').contains(e.relatedTarget)) dismissList(e.relatedTarget === null);
     });
-    document.addEventListener('mousedown', listPressedOutside);
     on('seLevelField', 'click', seLevelClick);
     on('seLevelField', 'keydown', seLevelKey);
     on('seLevelField', 'beforeinput', (e) => e.preventDefault());
@@ -121,14 +121,6 @@
     // The whole price is selected on entry, ready to be typed over.
     edit.addEventListener('focus', () => edit.select());
     on('bCalc', 'click', bCalcClick);
-    // Enter anywhere in the window presses the calculate button while it is shown.
-    document.addEventListener('keydown', (e) => {
-      if (e.key !== 'Enter' || e.defaultPrevented || document.querySelector('dialog[open]')) return;
-      if (e.target.closest && e.target.closest('button, a, select, [role="button"], #pmMin')) return;
-      if ($('bCalc').hidden) return;
-      e.preventDefault();
-      bCalcClick();
-    });
 
     on('MenuItem1', 'click', MenuItem1Click);
     on('MenuItem2', 'click', MenuItem2Click);
@@ -137,11 +129,31 @@
     on('pmMin', 'focusout', (e) => {
       if (!$('pmMin').contains(e.relatedTarget)) closeCopyMenu(false);
     });
-    document.addEventListener('pointerdown', (e) => {
+    narrow.addEventListener('change', placeRateIcon);
+    wireDocument(document);
+    wireOnTop();
+  }
+
+  // What the window takes wherever in it a key or a press lands: the page's
+  // document, and the one over the game while the calculator is there. A
+  // document the calculator has left takes nothing on its behalf.
+  function wireDocument(d) {
+    const listen = (type, handler) => d.addEventListener(type, (e) => {
+      if (d === doc) handler(e);
+    });
+    listen('mousedown', listPressedOutside);
+    // Enter anywhere in the window presses the calculate button while it is shown.
+    listen('keydown', (e) => {
+      if (e.key !== 'Enter' || e.defaultPrevented || doc.querySelector('dialog[open]')) return;
+      if (e.target.closest && e.target.closest('button, a, select, [role="button"], #pmMin')) return;
+      if ($('bCalc').hidden) return;
+      e.preventDefault();
+      bCalcClick();
+    });
+    listen('pointerdown', (e) => {
       if (!$('pmMin').hidden && !e.target.closest('#pmMin')) closeCopyMenu(false);
     });
-    document.addEventListener('keydown', (e) => {
+    listen('keydown', (e) => {
       if (e.key === 'Escape') closeCopyMenu(true);
     });
-    narrow.addEventListener('change', placeRateIcon);
   }
