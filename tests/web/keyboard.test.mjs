@@ -2,7 +2,8 @@
 // every figure as mertsalin-prices has it; the Tab order follows the reading
 // order and shows where the focus is; the pendant list takes its keys and
 // typed letters as the window's does, at 800 and 360 px; the copy menu opens,
-// works and closes from the keyboard, giving the focus back to its label.
+// works and closes from the keyboard, giving the focus back to its label; the
+// level field pages by ten and goes to either end.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
@@ -389,4 +390,71 @@ describe('the copy menu from the keyboard', () => {
       await page.close();
     }
   });
+});
+
+describe('the level field\'s keys', () => {
+  // Antivudot has 100 levels, Antimag 96. Each row: the pendant, the level it
+  // starts at, the keys pressed on the field (a key held down repeats: held),
+  // and the level they lead to. A level that moves restarts the sale at the
+  // band's lower bound, as the arrows do; keys that move nothing (an end
+  // reached already) leave a typed sale as it was.
+  const KEYS = [
+    ['PageUp goes ten levels up', 1, 5, ['PageUp'], 15],
+    ['PageDown goes ten levels down', 1, 40, ['PageDown'], 30],
+    ['PageDown stops at the first level', 1, 7, ['PageDown'], 1],
+    ['PageUp stops at the top level', 2, 90, ['PageUp'], 96],
+    ['PageUp at the top level moves nothing', 2, 96, ['PageUp'], 96],
+    ['PageDown at the first level moves nothing', 1, 1, ['PageDown'], 1],
+    ['pages both ways', 1, 55, ['PageDown', 'PageDown', 'PageUp'], 45],
+    ['PageUp held down pages on', 1, 5, [{ held: 'PageUp', times: 3 }], 35],
+    ['PageDown held down stops at the first level', 2, 26, [{ held: 'PageDown', times: 4 }], 1],
+    ['Home goes to the first level', 1, 50, ['Home'], 1],
+    ['Home at the first level moves nothing', 2, 1, ['Home'], 1],
+    ['End goes to the top level', 2, 3, ['End'], 96],
+    ['Home, then PageUp', 2, 70, ['Home', 'PageUp'], 11],
+  ];
+  const CHAR_LEVEL = '50';
+
+  for (const [name, pendant, start, keys, level] of KEYS) {
+    test(`${name}: ${PENDANTS[pendant]} from level ${start}`, async () => {
+      const page = await started(shared.server.url, CHAR_LEVEL);
+      try {
+        const seller = { pendant, 'char-level': CHAR_LEVEL };
+        await tabTo(page, 'lbPendName');
+        await press(page, 'Enter');
+        for (let i = 0; i < pendant; i++) await press(page, 'ArrowDown');
+        await press(page, 'Enter');
+        await tabTo(page, 'seLevelField');
+        await press(page, 'Enter');
+        await typeAnswer(page, String(start));
+        assert.equal(await value(page, 'seLevelField'), String(start));
+
+        // A sale at the band's top, which a restart would bring down to its bottom.
+        const price = programRow({ ...seller, level: start }).max_crys;
+        await tabTo(page, 'leSellPrice');
+        await page.keyboard.type(price);
+        await press(page, 'Enter');
+        await tabTo(page, 'seLevelField');
+
+        for (const key of keys) {
+          if (typeof key === 'string') {
+            await press(page, key);
+          } else {
+            for (let i = 0; i < key.times; i++) await page.keyboard.down(key.held);
+            await page.keyboard.up(key.held);
+          }
+        }
+        assert.equal(await focused(page), 'seLevelField', 'the focus stays on the field');
+        const field = await accessible(page, 'seLevelField');
+        assert.equal(field.valuetext, String(level));
+        assert.equal(await page.$eval('#seLevelField', (el) => el.getAttribute('aria-valuenow')), String(level));
+        const row = level === start ? programRow({ ...seller, level, price }) : programRow({ ...seller, level });
+        await expectRow(page, row, name);
+        assert.match(await text(page, 'lbPendName'), new RegExp(`^${PENDANTS[pendant]} \\(ур\\.${level}\\)`));
+        assert.deepEqual(page.problems, []);
+      } finally {
+        await page.close();
+      }
+    });
+  }
 });
