@@ -382,6 +382,76 @@ describe('narrow screens', () => {
     await page.close();
   });
 
+  // Every input of the page, and what a phone's keyboard offers for it: the
+  // digits for a number, with the Enter key named for what Enter does there;
+  // none for the level field, which takes no typing (a tap asks for the
+  // level). An input not listed here fails the test, so that a new field is
+  // thought about too.
+  const INPUTS = {
+    leSellPrice: { inputMode: 'numeric', enterKeyHint: 'go' },
+    InputBoxEdit: { inputMode: 'numeric', enterKeyHint: 'done' },
+    seLevelField: { inputMode: 'none', enterKeyHint: '' },
+    cbLaw: { type: 'checkbox' },
+    rulesFile: { type: 'file' },
+  };
+  // Each number dialog as a finger opens it, after a start at character
+  // level 40 with Кристахап (100 levels) at level 77.
+  const NUMBER_DIALOGS = [
+    ['character level', (p) => p.click('#lbFG')],
+    ['pendant level', (p) => p.click('#seLevelField')],
+    ['resales', (p) => p.click('#lbReSell')],
+    ['crystal rate', (p) => p.dblclick('#lbCrystPrice')],
+    ['wanted income', (p) => p.dblclick('#lbIncome')],
+  ];
+
+  test('at 360 px the resales\' hint stands beside its figure, and every number field asks for digits',
+    () => withPage(async (page) => {
+      await answer(page, '40');
+      const inputs = await page.$$eval('input', (els) => Object.fromEntries(els.map((el) => [el.id,
+        { type: el.type, inputMode: el.inputMode, enterKeyHint: el.enterKeyHint }])));
+      assert.deepEqual(Object.keys(inputs).sort(), Object.keys(INPUTS).sort(), 'every input is listed');
+      for (const [id, expected] of Object.entries(INPUTS)) {
+        const seen = Object.fromEntries(Object.keys(expected).map((key) => [key, inputs[id][key]]));
+        assert.deepEqual(seen, expected, id);
+      }
+
+      // Where the resales' hint is drawn, at the start's level-1 pendant and
+      // at a pendant whose picture tells its upgrade price: beside the figure
+      // (right of it, on its row) and nearer to it than to the list button.
+      const boxes = () => page.evaluate(() => Object.fromEntries(['lbReSell', 'lbReSellHint', 'bChange'].map((id) => {
+        const el = document.getElementById(id);
+        const r = el.getBoundingClientRect();
+        return [id, { left: r.left, right: r.right, top: r.top, bottom: r.bottom,
+          shown: el.checkVisibility() && el.textContent !== '' }];
+      })));
+      const apart = (a, b) => Math.hypot(Math.max(0, b.left - a.right, a.left - b.right),
+        Math.max(0, b.top - a.bottom, a.top - b.bottom));
+      const checkHint = async (state) => {
+        const { lbReSell: figure, lbReSellHint: hintBox, bChange: button } = await boxes();
+        assert.ok(figure.shown && hintBox.shown, `${state}: the figure and its hint are on show`);
+        assert.ok(hintBox.left >= figure.right - 0.5, `${state}: the hint stands right of the figure`);
+        assert.ok(hintBox.top < figure.bottom && hintBox.bottom > figure.top, `${state}: on the figure's row`);
+        assert.ok(apart(figure, hintBox) < apart(button, hintBox),
+          `${state}: nearer to the figure (${apart(figure, hintBox)} px) than to the button (${apart(button, hintBox)} px)`);
+      };
+      await checkHint('a level-1 pendant');
+      await choosePendant(page, 17);
+      await page.click('#seLevelField');
+      await answer(page, '77');
+      await checkHint('Кристахап at level 77');
+
+      for (const [name, open] of NUMBER_DIALOGS) {
+        await open(page);
+        await page.waitForSelector('#InputBox[open]');
+        const field = await page.evaluate(() => {
+          const el = document.activeElement;
+          return { id: el.id, inputMode: el.inputMode, enterKeyHint: el.enterKeyHint };
+        });
+        assert.deepEqual(field, { id: 'InputBoxEdit', ...INPUTS.InputBoxEdit }, name);
+        await answer(page, null);
+      }
+    }, shared.server.url, { width: 360, height: 740 }));
+
   const PHONE = { width: 360, height: 740 };
   // The band and the sale's result come within a phone's first screen, and
   // the page is no longer than a few screens.
