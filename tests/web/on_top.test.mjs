@@ -2,9 +2,9 @@
 // window of its own that Chromium keeps above the others (Document
 // Picture-in-Picture), where it works whole: a sale there gives the figures
 // of the same sale in the page and of mertsalin-prices, its dialogs, list,
-// copy menu and hints work, axe finds nothing, and it comes back into the
-// page with its state when that window closes. A browser without the API
-// shows no such control.
+// copy menu and hints work, axe finds nothing, the phone's layout follows
+// that window's own width, and it comes back into the page with its state
+// when that window closes. A browser without the API shows no such control.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { sharedBrowser } from './browser.mjs';
@@ -157,6 +157,33 @@ describe('the calculator over the game', () => {
       await page.close();
     }
   });
+
+  test('the window over the game takes the phone\'s layout at its own narrow width, and the page its own back',
+    async () => {
+      const page = await openPage(shared.browser.context, shared.server.url);
+      const groups = (p) => p.$$eval('#Form1 > .group', (els) => els.map((el) => el.classList[1]));
+      try {
+        await answer(page, '40');
+        const windowOrder = await groups(page);
+        const onTop = await goOnTop(page);
+        assert.deepEqual(await groups(onTop), windowOrder);
+        await onTop.setViewportSize({ width: 360, height: 600 });
+        await onTop.waitForFunction(() => document.querySelector('#Form1 > .group').nextElementSibling
+          .classList.contains('level') && document.getElementById('imG').style.left === '');
+        const phoneOrder = await groups(onTop);
+        assert.notDeepEqual(phoneOrder, windowOrder);
+        assert.deepEqual(phoneOrder.slice(0, 4), ['pendant', 'level', 'bands', 'sale'], 'the answer first');
+        assert.equal(await onTop.$eval('#imBagHint', (el) => getComputedStyle(el).display), 'block',
+          'hints written out');
+        await onTop.close();
+        await page.waitForSelector('#Form1');
+        assert.deepEqual(await groups(page), windowOrder, 'the window\'s order in the wide page');
+        assert.notEqual(await page.$eval('#imG', (el) => el.style.left), '', 'the rate\'s coin placed again');
+        assert.deepEqual(page.problems, []);
+      } finally {
+        await page.close();
+      }
+    });
 
   test('where the browser has no Document Picture-in-Picture, the control is absent', async () => {
     const page = await shared.browser.context.newPage();
