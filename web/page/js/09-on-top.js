@@ -12,7 +12,9 @@
   let home = null;     // where the calculator stood in the page
 
   const calculator = () => $('Form1').parentElement;
-  const canGoOnTop = () => typeof globalThis.documentPictureInPicture?.requestWindow === 'function';
+  // Only a page of its own tab may open such a window, not one in a frame.
+  const canGoOnTop = () => typeof globalThis.documentPictureInPicture?.requestWindow === 'function'
+    && window.top === window;
 
   // A media query asked of whichever window the calculator is in: the one
   // over the game has a width of its own, which the player may change. Its
