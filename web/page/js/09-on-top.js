@@ -106,26 +106,33 @@
     document.getElementById('OnTopAway').hidden = win === window;
   }
 
+  // A second click while the window is still opening opens no second one.
+  let opening = false;
+
   async function goOnTop() {
-    if (onTop || !canGoOnTop()) return;
-    const size = calculator().getBoundingClientRect();
+    if (onTop || opening || !canGoOnTop()) return;
+    opening = true;
     let win;
     try {
+      const size = calculator().getBoundingClientRect();
       win = await documentPictureInPicture.requestWindow({
         width: Math.ceil(size.width),
         height: Math.ceil(size.height),
       });
+      const d = win.document;
+      d.documentElement.lang = document.documentElement.lang;
+      d.documentElement.classList.add('on-top');
+      d.title = document.title;
+      await linkStyles(d);
     } catch {
       // Refused (no click to allow it, say): the calculator stays in the page.
       return;
+    } finally {
+      opening = false;
     }
-    const d = win.document;
-    d.documentElement.lang = document.documentElement.lang;
-    d.documentElement.classList.add('on-top');
-    d.title = document.title;
-    await linkStyles(d);
     // Closed again before its styles came: nothing has moved.
     if (win.closed) return;
+    const d = win.document;
     onTop = win;
     const moved = calculator();
     home = { parent: moved.parentNode, next: moved.nextSibling };
