@@ -198,6 +198,9 @@ inline constexpr Text kLoadFailed = "Не удалось запустить ра
 // A newer build of the page has been kept for offline use and waits for the
 // next load.
 inline constexpr Text kUpdateReady = "Доступна новая версия — обновите страницу";
+// The browser would not let the page's files be kept (its storage refused the
+// cache): the page works from the host and will not open without a network.
+inline constexpr Text kNotKeptOffline = "Не удалось сохранить страницу для работы без сети";
 // Rules of the game from a file: the page's control that opens one from disk
 // or goes back to the built-in rules, and why a file was not read before the
 // reader got to it.

@@ -116,13 +116,14 @@ int main(int argc, char** argv) {
   }
   Writer w;
   // The page's own: its dialog buttons (the window's come from the toolkit),
-  // a copy the browser refused, a browser that cannot run the module, and a
-  // newer build waiting. Everything the window shows comes from the module.
+  // a copy the browser refused, a browser that cannot run the module, a
+  // newer build waiting, and a browser that would not keep the page offline. Everything the window shows comes from the module.
   w.Text("kOk", texts::kOk);
   w.Text("kCancel", texts::kCancel);
   w.Text("kCopyRefused", texts::kCopyRefused);
   w.Text("kLoadFailed", texts::kLoadFailed);
   w.Text("kUpdateReady", texts::kUpdateReady);
+  w.Text("kNotKeptOffline", texts::kNotKeptOffline);
   // Rules of the game from a file: a refusal, and the control for them.
   w.Text("kRulesOpenFile", texts::kRulesOpenFile);
   w.Text("kRulesBuiltIn", texts::kRulesBuiltIn);

@@ -14,16 +14,54 @@
     if (!reportTimer) $('Status').textContent = message;
   }
 
+  // How long a waiting worker has to answer: one that is stopped starts
+  // first, and on a busy phone that may take seconds.
+  const ANSWER_LIMIT = 10_000;
+
   // Whether a worker that waits holds a newer build than the one this page
   // runs: after a reload it may instead be the very build the page was loaded
-  // from, which the older worker answers with until every page is closed.
+  // from, which the older worker answers with until every page is closed. A
+  // worker that a still newer one replaces before it answers, or that does not
+  // answer in time, holds nothing to tell.
   function newerBuild(worker) {
     if (worker?.state !== 'installed' || !navigator.serviceWorker.controller) return Promise.resolve(false);
     return new Promise((resolve) => {
       const channel = new MessageChannel();
-      channel.port1.onmessage = (e) => resolve(e.data === true);
+      const gone = () => {
+        if (worker.state === 'redundant') settle(false);
+      };
+      const timer = setTimeout(() => settle(false), ANSWER_LIMIT);
+      function settle(newer) {
+        clearTimeout(timer);
+        worker.removeEventListener('statechange', gone);
+        channel.port1.close();
+        resolve(newer);
+      }
+      channel.port1.onmessage = (e) => settle(e.data === true);
+      worker.addEventListener('statechange', gone);
       worker.postMessage('newer?', [channel.port2]);
     });
+  }
+
+  // The worker says so when the browser would not let it keep the page's
+  // files; the page says it once, after the start, when the status line is
+  // its own. Listened for from the first moment, since the worker tells a
+  // page while it is still loading its files.
+  let unkept = false;
+  let offlineStarted = false;
+  let toldUnkept = false;
+  function tellUnkept() {
+    if (!unkept || !offlineStarted || toldUnkept) return;
+    toldUnkept = true;
+    stand(T.kNotKeptOffline);
+  }
+  if (navigator.serviceWorker) {
+    navigator.serviceWorker.addEventListener('message', (e) => {
+      if (e.data !== 'unkept') return;
+      unkept = true;
+      tellUnkept();
+    });
+    navigator.serviceWorker.startMessages();
   }
 
   // A page left open looks for a newer build when it comes back into view, at
@@ -32,6 +70,8 @@
 
   async function keepOffline() {
     if (!('serviceWorker' in navigator)) return;
+    offlineStarted = true;
+    tellUnkept();
     let registration;
     try {
       registration = await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
