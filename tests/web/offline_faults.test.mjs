@@ -79,11 +79,12 @@ describe('a waiting worker that does not answer', () => {
         server.faults.set('/sw.js', { before: SILENT_WORKER });
         assert.equal(await lookForUpdate(first), 'installed');
 
-        // Its clock stopped: whatever the page gives up on, it is not a
-        // time limit running out while the newer build installs.
+        // Its clock stopped (a second on, since it runs until then):
+        // whatever the page gives up on, it is not a time limit running out
+        // while the newer build installs.
         const page = await openPage(browser.context, url, { keep: true, clock: true });
         try {
-          await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1));
+          await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
           await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
           if (replaced) {
             server.faults.delete('/sw.js');
