@@ -203,6 +203,12 @@ test('the build in use installed again keeps every file the page runs from, and 
     const caches = await cacheContents(page);
     assert.deepEqual(caches[cacheOf(first)], kept);
     assert.ok(cacheOf(second) in caches, 'the build that waited is gone only when another activates');
+    // What waits now is the build the pages run: a page opened beside has
+    // nothing newer to tell.
+    await withPage(url, { keep: true }, async (beside) => {
+      await controlled(beside);
+      assert.equal(await statusLine(beside), '');
+    });
 
     // Offline, the page goes on with every file it had.
     await browser.context.setOffline(true);
