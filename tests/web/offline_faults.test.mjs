@@ -183,7 +183,7 @@ describe('a cache the browser will not open', () => {
 
 test('the build in use installed again keeps every file the page runs from, and only activation deletes a cache', { timeout: 120_000 }, async () => {
   const copy = await copyOfPage();
-  const { url, cacheOf } = copy;
+  const { server, url, cacheOf } = copy;
   const first = copy.version();
   await withPage(url, {}, async (page) => {
     await controlled(page);
@@ -210,14 +210,14 @@ test('the build in use installed again keeps every file the page runs from, and 
       assert.equal(await statusLine(beside), '');
     });
 
-    // Offline, the page goes on with every file it had.
-    await browser.context.setOffline(true);
+    // With the host out of reach, the page goes on with every file it had.
+    server.away = true;
     try {
       const none = await page.evaluate(async () => (await fetch('assets/pendants/none.png')).status);
       assert.equal(none, 200);
       await answer(page, '40');
     } finally {
-      await browser.context.setOffline(false);
+      server.away = false;
     }
     assert.equal(await buildOf(page), '');
     assert.deepEqual(page.problems, []);
@@ -286,8 +286,8 @@ describe('a host that sends a broken file', () => {
   }
 });
 
-test('storage that refuses every write: the page works, is kept offline, and remembers nothing', { timeout: 120_000 }, async () => {
-  const { url } = await copyOfPage();
+test('storage that refuses every write: the page works, is kept for use without the host, and remembers nothing', { timeout: 120_000 }, async () => {
+  const { server, url } = await copyOfPage();
   const page = await browser.context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
@@ -302,14 +302,14 @@ test('storage that refuses every write: the page works, is kept offline, and rem
     await page.click('#imBag');
     await page.click('#imGuild');
     await controlled(page);
-    await browser.context.setOffline(true);
+    server.away = true;
     try {
       await page.reload();
       await page.waitForSelector('#InputBox[open]');
       assert.equal(await page.$eval('#InputBoxEdit', (el) => el.value), offered);
       assert.equal(await page.evaluate(() => localStorage.length), 0);
     } finally {
-      await browser.context.setOffline(false);
+      server.away = false;
     }
     assert.deepEqual(problems, []);
   } finally {

@@ -52,6 +52,9 @@ export const SILENT_WORKER = `self.addEventListener('message', (e) => e.stopImme
 // or { before } (a text put before the file's own). The test changes the map
 // as it goes; `requests` lists every path asked for, in order, and
 // `asked(path, from)` waits for a request for `path` after the first `from`.
+// While `away` is set the host drops every connection unanswered, as a host
+// out of reach would (the browser's own offline switch waits on every worker
+// it ever attached to, one that went redundant included).
 export async function serveFaulty(root) {
   const faults = new Map();
   const requests = [];
@@ -61,6 +64,10 @@ export async function serveFaulty(root) {
     requests.push(path);
     for (const resolve of wake) resolve();
     wake = [];
+    if (host.away) {
+      req.socket.destroy();
+      return;
+    }
     const fault = faults.get(path) ?? {};
     if (path === CACHE_FAULT) {
       res.writeHead(fault.status ?? 204, { 'Cache-Control': 'no-store' }).end();
@@ -96,8 +103,8 @@ export async function serveFaulty(root) {
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
   const url = `http://127.0.0.1:${server.address().port}/`;
-  return {
-    url, faults, requests,
+  const host = {
+    url, faults, requests, away: false,
     async asked(path, from) {
       while (!requests.slice(from).includes(path)) await new Promise((resolve) => { wake.push(resolve); });
     },
@@ -106,6 +113,7 @@ export async function serveFaulty(root) {
       server.close(ok);
     }),
   };
+  return host;
 }
 
 // A copy of the built page in a folder of its own, on a faulty host of its
