@@ -53,8 +53,8 @@ export const SILENT_WORKER = `self.addEventListener('message', (e) => e.stopImme
 // as it goes; `requests` lists every path asked for, in order, and
 // `asked(path, from)` waits for a request for `path` after the first `from`.
 // While `away` is set the host drops every connection unanswered, as a host
-// out of reach would (the browser's own offline switch waits on every worker
-// it ever attached to, one that went redundant included).
+// out of reach would (the browser's own offline switch hung for good once
+// workers of earlier tests had gone redundant).
 export async function serveFaulty(root) {
   const faults = new Map();
   const requests = [];
