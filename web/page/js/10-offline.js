@@ -4,7 +4,8 @@
   // Served from a host, the page links its web app manifest and keeps its
   // files through a service worker (sw.js), and opens offline. A newer build
   // that the worker has installed waits until the page is loaded again; until
-  // then the status line says so.
+  // then the status line says so. Where the browser will not let the worker
+  // keep the files, the page works from the host and says that once.
 
   // What the status line says when it reports nothing.
   let standing = '';
