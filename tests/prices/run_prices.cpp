@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "cli.h"
 #include "out_buffer.h"
@@ -35,7 +36,9 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-Run Execute(const std::string& args, std::string outPath) {
+namespace {
+
+Run ExecuteIn(const std::string& env, const std::string& args, std::string outPath) {
   // Named by the process, so that test programs run side by side (two builds'
   // ctest at once) never read each other's output.
   const std::string dir = testing::TempDir() + "/prices_" + std::to_string(getpid());
@@ -43,7 +46,7 @@ Run Execute(const std::string& args, std::string outPath) {
   const bool toFile = outPath.empty();
   if (toFile) outPath = dir + "_out.txt";
   const std::string command =
-      std::string("'") + PRICES_EXE + "' " + args + " >'" + outPath + "' 2>'" + err + "'";
+      env + std::string("'") + PRICES_EXE + "' " + args + " >'" + outPath + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
   Run run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, toFile ? ReadAll(outPath) : std::string(), ReadAll(err)};
   std::remove(err.c_str());
@@ -51,14 +54,24 @@ Run Execute(const std::string& args, std::string outPath) {
   return run;
 }
 
-Run RunProgram(const std::vector<std::string>& args) {
+std::string Quoted(const std::vector<std::string>& args) {
   std::string quoted;
   for (const auto& arg : args) {
     quoted += " '";
     for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     quoted += '\'';
   }
-  return Execute(quoted);
+  return quoted;
+}
+
+}  // namespace
+
+Run Execute(const std::string& args, std::string outPath) { return ExecuteIn({}, args, std::move(outPath)); }
+
+Run RunProgram(const std::vector<std::string>& args) { return Execute(Quoted(args)); }
+
+Run RunProgramIn(const std::string& env, const std::vector<std::string>& args) {
+  return ExecuteIn("env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE " + env + " ", Quoted(args), {});
 }
 
 namespace {

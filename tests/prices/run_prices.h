@@ -21,6 +21,11 @@ Run RunWith(const std::vector<std::string>& args);
 // is shell text in which each argument is single-quoted.
 Run Execute(const std::string& args, std::string outPath = {});
 
+// As RunProgram, in the environment that `env` (shell text such as
+// "LANG=ru_RU.UTF-8") sets over the test's own, after the language settings
+// are cleared, so that the run's language is the case's alone.
+Run RunProgramIn(const std::string& env, const std::vector<std::string>& args);
+
 // The built program in a process of its own, each argument quoted for it:
 // what a run with --rules needs, as its rules stay in force in the process
 // that read them, and the option table is made with the first rules in force.
