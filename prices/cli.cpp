@@ -1,5 +1,8 @@
 #include "cli.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "explanation.h"
 #include "help.h"
 #include "model/catalogue.h"
@@ -60,10 +63,22 @@ int RunPrices(std::span<const std::string_view> args, OutBuffer& out, std::strin
   }
   const PriceColumns columns{.market = options->market, .income = options->income.Given()};
   const auto keys = PriceKeys(columns);
+  const RecordSource rows = [&](RecordSink& sink) {
+    ForEachRow(*options, [&](const PriceRow& row) { PutPriceRow(row, sink, columns); });
+  };
+  if (options->columns.empty()) {
+    WriteRecords(options->format, keys, rows, out);
+    return 0;
+  }
+  // The parser took only names of these keys.
+  std::vector<std::size_t> chosen;
+  for (const auto name : options->columns)
+    chosen.push_back(static_cast<std::size_t>(std::ranges::find(keys, name) - keys.begin()));
   WriteRecords(
-      options->format, keys,
+      options->format, options->columns,
       [&](RecordSink& sink) {
-        ForEachRow(*options, [&](const PriceRow& row) { PutPriceRow(row, sink, columns); });
+        ColumnPicker picker(sink, chosen);
+        rows(picker);
       },
       out);
   return 0;

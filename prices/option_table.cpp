@@ -9,6 +9,8 @@
 #include "model/catalogue.h"
 #include "model/entry.h"
 #include "model/farm_group.h"
+#include "display/texts.h"
+#include "language.h"
 #include "pendant_name.h"
 #include "utf8/quote.h"
 #include "wording.h"
@@ -31,15 +33,37 @@ struct Word {
 
 // In the order of --help and the error lines, which name the numbers in the
 // order their first words come. The Russian words are the window's own
-// language; like the English ones, they are compared as typed.
+// language. Written here in small letters, they match a word typed in any
+// case, as the pendants' names do.
 constexpr std::array<Word, 4> kLawWords{{{"on", 1}, {"off", 0}, {"да", 1}, {"нет", 0}}};
 constexpr std::array<Word, 4> kCurrencyWords{{{"crystals", 0}, {"gold", 1}, {"кристаллы", 0}, {"золото", 1}}};
 
 template <const auto& kWords>
 std::optional<std::int64_t> WordOf(std::string_view text) {
+  const std::string folded = FoldCase(text);
   for (const auto& word : kWords)
-    if (word.text == text) return word.value;
+    if (word.text == folded) return word.value;
   return std::nullopt;
+}
+
+// The name the window gives a guild or a bag: the text of its list up to a
+// colon ("Черносумля: 8 мест" is the bag Черносумля).
+std::string_view WindowName(std::string_view item) { return item.substr(0, item.find(':')); }
+
+// The number of the guild or bag that the window names so, in any case.
+template <const auto& kItems>
+std::optional<std::int64_t> WindowItemOf(std::string_view text) {
+  const std::string folded = FoldCase(text);
+  for (std::size_t i = 0; i < kItems.size(); ++i)
+    if (FoldCase(WindowName(kItems[i])) == folded) return static_cast<std::int64_t>(i);
+  return std::nullopt;
+}
+
+template <const auto& kItems>
+std::string WindowNames() {
+  std::vector<std::string_view> names;
+  for (const auto item : kItems) names.push_back(WindowName(item));
+  return Listed(names);
 }
 
 std::vector<std::string_view> Names(const std::vector<std::int64_t>& pendants) {
@@ -53,10 +77,22 @@ std::vector<std::string_view> Names(const std::vector<std::int64_t>& pendants) {
 // part of or the nearest it may be a slip for.
 std::string NameHint(std::string_view typed) {
   auto meant = PendantsBegunBy(typed);
-  if (meant.size() > 1) return utf8::Quoted(typed) + " is part of several names: " + Listed(Names(meant));
+  if (meant.size() > 1) return Fill(Tr("%1 is part of several names: %2"), {utf8::Quoted(typed), Listed(Names(meant))});
   if (meant.empty()) meant = NearestPendants(typed);
   if (meant.empty()) return {};
-  return "did you mean " + Either(Names(meant)) + "?";
+  return Fill(Tr("did you mean %1?"), {Either(Names(meant))});
+}
+
+// The lines of an entry of --help, from one text of them all, which a
+// translation may break where its words want.
+std::vector<std::string> HelpLines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
 }
 
 OptionDef Flag(std::string_view name, bool Options::*flag, std::vector<std::string> help,
@@ -65,13 +101,13 @@ OptionDef Flag(std::string_view name, bool Options::*flag, std::vector<std::stri
           .name = name,
           .alias = alias,
           .help = std::move(help),
-          .allowed = std::string(name) + " alone",
+          .allowed = Fill(Tr("%1 alone"), {name}),
           .flag = flag};
 }
 
 OptionDef Choice(std::string_view name, Format Options::*choice,
                  std::vector<std::pair<std::string_view, Format>> words, std::string_view notWord,
-                 std::string help) {
+                 std::vector<std::string> help) {
   std::string operand;
   std::vector<std::string_view> spellings;
   for (const auto& [word, format] : words) {
@@ -82,7 +118,7 @@ OptionDef Choice(std::string_view name, Format Options::*choice,
   return {.kind = OptionKind::Choice,
           .name = name,
           .operand = operand,
-          .help = {std::move(help)},
+          .help = std::move(help),
           .allowed = Either(spellings),
           .choice = choice,
           .words = std::move(words),
@@ -103,8 +139,8 @@ OptionDef File(std::string_view name, std::string operand, std::string Options::
 // the rules.
 OptionDef Values(std::string_view name, std::string operand, Selection Options::*field, ValueRules rules,
                  std::string items, std::vector<std::string> help) {
-  if (rules.allowRanges) items += ", a range A-B";
-  items += rules.allowAll ? ", a comma list, or all" : ", or a comma list (not all)";
+  if (rules.allowRanges) items += Tr(", a range A-B");
+  items += rules.allowAll ? Tr(", a comma list, or all") : Tr(", or a comma list (not all)");
   return {.kind = OptionKind::Values,
           .name = name,
           .operand = std::move(operand),
@@ -117,8 +153,6 @@ OptionDef Values(std::string_view name, std::string operand, Selection Options::
 constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 
-constexpr std::string_view kNoPendant = "is no pendant's index or name (--list shows the names)";
-constexpr std::string_view kNotZeroOrOne = "is neither an allowed word nor 0 or 1";
 
 // A Values option of 0 and 1 that takes words for them as well: the operand
 // ("on|off|да|нет|1|0") and what is allowed ("on, да or 1; off, нет or 0") are
@@ -149,7 +183,7 @@ OptionDef Worded(std::string_view name, Selection Options::*field, std::vector<s
                  .allowAll = true,
                  .allowRanges = false,
                  .word = WordOf<kWords>,
-                 .notWord = kNotZeroOrOne},
+                 .notWord = Tr("is neither an allowed word nor 0 or 1")},
                 std::move(items), std::move(help));
 }
 
@@ -157,74 +191,97 @@ OptionDef Worded(std::string_view name, Selection Options::*field, std::vector<s
 
 const std::vector<OptionDef>& OptionTable() {
   using namespace model;
+  using display::texts::kBags;
+  using display::texts::kGuilds;
+  const std::int64_t lastPendant = model::PendantCount() - 1;
   static const std::vector<OptionDef> table{
       Flag("--list", &Options::list,
-           {"the " + Num(PendantCount()) + " pendants: index, name and the four price figures"}),
+           HelpLines(Fill(Tr("the %1 pendants: index, name and the four price figures"), {Num(PendantCount())}))),
       Values("--pendant", "P", &Options::pendant,
              {.min = 0,
-              .max = (model::PendantCount() - 1),
+              .max = lastPendant,
               .allowAll = true,
               .allowRanges = true,
               .word = PendantByName,
-              .notWord = kNoPendant,
+              .notWord = Tr("is no pendant's index or name (--list shows the names)"),
               .hint = NameHint},
-             "an index " + FromTo(0, (model::PendantCount() - 1)) + " or a pendant's name in any case",
-             {"an index " + FromTo(0, (model::PendantCount() - 1)) + " or a name in any case (default all)"}),
+             Fill(Tr("an index %1 or a pendant's name in any case"), {FromTo(0, lastPendant)}),
+             HelpLines(Fill(Tr("an index %1 or a name in any case (default all)"), {FromTo(0, lastPendant)}))),
       Values("--level", "L", &Options::level, {1, HighestLevel(), true, true},
-             "1 to the pendant's highest level (at most " + Num(HighestLevel()) + ")",
-             {"1 to the pendant's highest level (default all)"}),
+             Fill(Tr("1 to the pendant's highest level (at most %1)"), {Num(HighestLevel())}),
+             HelpLines(Tr("1 to the pendant's highest level (default all)"))),
       Values("--resales", "N", &Options::resales, {0, kMaxReSellCount, true, true},
-             FromTo(0, kMaxReSellCount), {"resales left, " + FromTo(0, kMaxReSellCount) + " (default 10)"}),
+             FromTo(0, kMaxReSellCount),
+             HelpLines(Fill(Tr("resales left, %1 (default 10)"), {FromTo(0, kMaxReSellCount)}))),
       Values("--char-level", "C", &Options::charLevel, {kMinCharLevel, kMaxCharLevel, true, true},
              FromTo(kMinCharLevel, kMaxCharLevel),
-             {"character level " + FromTo(kMinCharLevel, kMaxCharLevel) + " (default 4); sets the farmer",
-              "group and its crystal rate"}),
-      Values(
-          "--rate", "R", &Options::rate,
-          {.min = kMinCrystRate,
-           .max = kMaxCrystRate,
-           .allowAll = false,
-           .allowRanges = true,
-           .dropSpaces = true},
-          "a whole number " + FromTo(kMinCrystRate, kMaxCrystRate) + " (digit groups may be spaced)",
-          {"a typed crystal rate " + FromTo(kMinCrystRate, kMaxCrystRate) + ", replacing the",
-           "group's rate (default: the group's rate); digit", "groups may be spaced, as in \"4 647 758\""}),
-      Values("--guild", "G", &Options::guild, {0, 2, true, true},
-             "0 to 2 (1 and 2 from char level " + Num(GuildFarmGroup()) + ")",
-             {"0 none, 1 another guild, 2 the tax-exempt guild (default 0)"}),
-      Values("--bag", "B", &Options::bag, {0, 2, true, true}, "0 to 2",
-             {"0 twelve places, 1 eight, 2 four (default 0)"}),
-      Worded<kLawWords>("--law", &Options::law, {"the zero-tax law (default on)"}),
+             HelpLines(Fill(Tr("character level %1 (default 4); sets the farmer\ngroup and its crystal rate"),
+                            {FromTo(kMinCharLevel, kMaxCharLevel)}))),
+      Values("--rate", "R", &Options::rate,
+             {.min = kMinCrystRate,
+              .max = kMaxCrystRate,
+              .allowAll = false,
+              .allowRanges = true,
+              .dropSpaces = true},
+             Fill(Tr("a whole number %1 (digit groups may be spaced)"), {FromTo(kMinCrystRate, kMaxCrystRate)}),
+             HelpLines(Fill(Tr("a typed crystal rate %1, replacing the\ngroup's rate (default: the group's "
+                               "rate); digit\ngroups may be spaced, as in \"4 647 758\""),
+                            {FromTo(kMinCrystRate, kMaxCrystRate)}))),
+      Values("--guild", "G", &Options::guild,
+             {.min = 0, .max = 2, .allowAll = true, .allowRanges = true, .word = WindowItemOf<kGuilds>},
+             Fill(Tr("0 to 2 (1 and 2 from char level %1) or a guild's name in any case"),
+                  {Num(GuildFarmGroup())}),
+             HelpLines(Fill(Tr("0 none, 1 another guild, 2 the tax-exempt guild\n(default 0), or the "
+                               "window's name of one in any case;\nnames: %1"),
+                            {WindowNames<kGuilds>()}))),
+      Values("--bag", "B", &Options::bag,
+             {.min = 0, .max = 2, .allowAll = true, .allowRanges = true, .word = WindowItemOf<kBags>},
+             Tr("0 to 2 or a bag's name in any case"),
+             HelpLines(Fill(Tr("0 twelve places, 1 eight, 2 four (default 0), or the\nwindow's name of one in "
+                               "any case;\nnames: %1"),
+                            {WindowNames<kBags>()}))),
+      Worded<kLawWords>("--law", &Options::law, HelpLines(Tr("the zero-tax law (default on)"))),
       Worded<kCurrencyWords>("--currency", &Options::currency,
-                             {"the currency of the sale (default crystals); level 1 has",
-                              "no gold price and always sells in crystals, so there", "`all` gives one row"}),
+                             HelpLines(Tr("the currency of the sale (default crystals); level 1 has\nno gold "
+                                          "price and always sells in crystals, so there\n`all` gives one row"))),
       Values("--price", "X", &Options::price,
              {.min = kMin64, .max = kMax64, .allowAll = false, .allowRanges = true, .dropSpaces = true},
-             "a whole number (may be negative; digit groups may be spaced)",
-             {"a typed sale price, brought into the band and settled",
-              "(default: the sale at the lower bound); digit groups", "may be spaced"}),
+             Tr("a whole number (may be negative; digit groups may be spaced)"),
+             HelpLines(Tr("a typed sale price, brought into the band and settled\n(default: the sale at the "
+                          "lower bound); digit groups\nmay be spaced"))),
       Values("--income", "W", &Options::income,
              {.min = 1, .max = kMax64, .allowAll = false, .allowRanges = true, .dropSpaces = true},
-             "a whole number 1 or more (digit groups may be spaced)",
-             {"a wanted income: the sale settled at the lowest price",
-              "in the band that nets at least W, or at the band's",
-              "top when none does; digit groups may be spaced; not", "with --price"}),
+             Tr("a whole number 1 or more (digit groups may be spaced)"),
+             HelpLines(Tr("a wanted income: the sale settled at the lowest price\nin the band that nets at "
+                          "least W, or at the band's\ntop when none does; digit groups may be spaced; not\nwith "
+                          "--price"))),
       Choice("--format", &Options::format,
-             {{"csv", Format::Csv}, {"table", Format::Table}, {"json", Format::Json}}, "is not a format",
-             "output format (default csv)"),
+             {{"csv", Format::Csv},
+              {"table", Format::Table},
+              {"json", Format::Json},
+              {"spreadsheet", Format::Spreadsheet}},
+             Tr("is not a format"),
+             HelpLines(Tr("output format (default csv); spreadsheet is the CSV\nthat a spreadsheet set to "
+                          "Russian opens by a\ndouble click (see below)"))),
+      {.kind = OptionKind::Columns,
+       .name = "--columns",
+       .operand = "LIST",
+       .help = HelpLines(Tr("the columns to print and their order, by the\nnames of \"Output columns\" "
+                            "below, in any case,\ncomma apart (default all)")),
+       .allowed = Tr("the names of columns, comma apart"),
+       .columns = &Options::columns},
       Flag("--market", &Options::market,
-           {"adds top_price, top_tax and top_income: what a market",
-            "sale at the top of the band nets, beside what the shop", "pays"}),
+           HelpLines(Tr("adds top_price, top_tax and top_income: what a market\nsale at the top of the band "
+                        "nets, beside what the shop\npays"))),
       Flag("--explain", &Options::explain,
-           {"instead of the rows, the steps of every figure of the",
-            "one row that the other options select, in Russian as",
-            "the window tells them, then shop or market"}),
-      File(kRulesOption, "FILE", &Options::rules, "the name of a rules file",
-           {"the game's numbers from FILE instead of the built-in",
-            "ones: a rules file, as --print-rules writes it"}),
-      Flag("--print-rules", &Options::printRules, {"the rules in force, as a rules file (TOML)"}),
-      Flag("--help", &Options::help, {"this text"}, "-h"),
-      Flag("--version", &Options::version, {"the program's version"}),
+           HelpLines(Tr("instead of the rows, the steps of every figure of the\none row that the other options "
+                        "select, in Russian as\nthe window tells them, then shop or market"))),
+      File(kRulesOption, "FILE", &Options::rules, Tr("the name of a rules file"),
+           HelpLines(Tr("the game's numbers from FILE instead of the built-in\nones: a rules file, as "
+                        "--print-rules writes it"))),
+      Flag("--print-rules", &Options::printRules, HelpLines(Tr("the rules in force, as a rules file (TOML)"))),
+      Flag("--help", &Options::help, HelpLines(Tr("this text")), "-h"),
+      Flag("--version", &Options::version, HelpLines(Tr("the program's version"))),
   };
   return table;
 }

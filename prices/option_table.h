@@ -20,6 +20,7 @@ enum class OptionKind {
   Choice,  // takes one word of a few
   Values,  // takes values, ranges, comma lists or `all`: one row for each value
   File,    // takes the name of a file
+  Columns,  // takes a comma list of column names
 };
 
 // Read before the rest of the options (RulesFileOf in parse.h), as every
@@ -40,6 +41,7 @@ struct OptionDef {
   std::vector<std::pair<std::string_view, Format>> words = {};
   std::string_view notWord = {};         // why a Choice refuses a value
   std::string Options::*file = nullptr;  // of a File
+  std::vector<std::string_view> Options::*columns = nullptr;  // of a Columns
   Selection Options::*field = nullptr;   // of a Values option, with its rules
   ValueRules rules = {};
 };

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "selection.h"
 
 namespace prices {
 
-enum class Format { Csv, Table, Json };
+// Spreadsheet: the CSV that a spreadsheet set to Russian opens right by a
+// double click (csv_writer.h).
+enum class Format { Csv, Table, Json, Spreadsheet };
 
 // Everything the command line asks for, checked against the catalogue and the
 // guild rule; values are model numbers (currency 0/1, law 1/0, pendant index).
@@ -18,6 +22,9 @@ struct Options {
   bool market = false;   // the columns of a market sale at the band's top
   bool explain = false;  // the steps of every figure of the one row, not the rows
   Format format = Format::Csv;
+  // The columns of the rows by their names, in the order to print them;
+  // empty: every column in its usual place.
+  std::vector<std::string_view> columns;
   // The rules file, already in force when the options are read: the
   // catalogue that they are checked against is its own.
   std::string rules;

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "model/catalogue.h"
+#include "language.h"
 #include "model/farm_group.h"
 #include "option_table.h"
+#include "pendant_name.h"
+#include "records.h"
 #include "rows.h"
 #include "utf8/quote.h"
 #include "wording.h"
@@ -36,7 +39,7 @@ std::string Problem(std::string_view option, std::string_view value, std::string
   line += utf8::Quoted(value);
   line += ' ';
   line += what;
-  line += "; allowed: ";
+  line += Tr("; allowed: ");
   line += allowed;
   return line;
 }
@@ -44,7 +47,7 @@ std::string Problem(std::string_view option, std::string_view value, std::string
 // The option itself is named, not the second value, which may come from a
 // script that set the option again.
 std::string Twice(std::string_view option) {
-  return "mertsalin-prices: " + std::string(option) + " is given twice; allowed: each option once";
+  return "mertsalin-prices: " + Fill(Tr("%1 is given twice; allowed: each option once"), {option});
 }
 
 // The pendants a selection names, each once.
@@ -70,9 +73,9 @@ bool CheckLevels(const Options& o, const OptionDef& level, std::string_view raw,
   }
   for (const auto& span : o.level.spans) {
     if (span.hi <= top) continue;
-    std::string what = "is above the highest level " + Num(top);
-    what += count == 1 ? " of " + std::string(model::PendStats[only].PendName)
-                       : std::string(" of every chosen pendant");
+    const std::string what =
+        count == 1 ? Fill(Tr("is above the highest level %1 of %2"), {Num(top), model::PendStats[only].PendName})
+                   : Fill(Tr("is above the highest level %1 of every chosen pendant"), {Num(top)});
     error = Problem(level.name, raw, what, FromTo(level.rules.min, top));
     return false;
   }
@@ -88,12 +91,41 @@ bool CheckGuild(const Options& o, const OptionDef& guild, std::string_view raw, 
       const auto group = model::FarmGroupFor(static_cast<std::int32_t>(c.lo));
       if (!c.named || model::GuildsOpen(group)) continue;
       error = Problem(guild.name, raw,
-                      "needs farmer group " + Num(model::GuildFarmGroup()) + " or more, but char level " +
-                          Num(c.lo) + " is in group " + Num(group),
-                      "0 below char level " + Num(model::GuildFarmGroup()) + "; " +
-                          FromTo(guild.rules.min, guild.rules.max) + " from it");
+                      Fill(Tr("needs farmer group %1 or more, but char level %2 is in group %3"),
+                           {Num(model::GuildFarmGroup()), Num(c.lo), Num(group)}),
+                      Fill(Tr("0 below char level %1; %2 from it"),
+                           {Num(model::GuildFarmGroup()), FromTo(guild.rules.min, guild.rules.max)}));
       return false;
     }
+  }
+  return true;
+}
+
+// Every name of --columns must be one of the columns the rows have, each once;
+// they are kept as the columns spell them.
+bool CheckColumns(Options& o, std::string_view raw, std::string& error) {
+  const auto keys = PriceKeys({.market = o.market, .income = o.income.Given()});
+  std::vector<std::string_view> known(keys.begin(), keys.end());
+  for (auto& name : o.columns) {
+    const std::string folded = FoldCase(name);
+    const auto is = [&](std::string_view key) { return FoldCase(key) == folded; };
+    const auto key = std::ranges::find_if(keys, is);
+    std::string what;
+    if (name.empty())
+      what = Tr("has an empty item");
+    else if (key != keys.end() && std::ranges::count_if(o.columns, is) > 1)
+      what = Fill(Tr("names the column %1 twice"), {*key});
+    else if (key == keys.end() && std::ranges::any_of(kMarketKeys, is))
+      what = Fill(Tr("names %1, a column of --market only"), {name});
+    else if (key == keys.end() && std::ranges::any_of(kIncomeKeys, is))
+      what = Fill(Tr("names %1, a column of --income only"), {name});
+    else if (key == keys.end())
+      what = Fill(Tr("names %1, which is no column"), {utf8::Quoted(name)});
+    if (!what.empty()) {
+      error = Problem("--columns", raw, what, Listed(known));
+      return false;
+    }
+    name = *key;
   }
   return true;
 }
@@ -137,7 +169,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     const std::string_view arg = args[i];
     // A short spelling is an option only on its own, never with "=value".
     if (!arg.starts_with("--") && !FindOption(arg)) {
-      error = "mertsalin-prices: " + utf8::Quoted(arg) + " is not an option; allowed: " + OptionList();
+      error = "mertsalin-prices: " + Fill(Tr("%1 is not an option; allowed: %2"), {utf8::Quoted(arg), OptionList()});
       return std::nullopt;
     }
     const std::size_t eq = arg.find('=');
@@ -145,14 +177,15 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     const bool inlineValue = eq != std::string_view::npos;
     const OptionDef* def = FindOption(typed);
     if (!def) {
-      error = "mertsalin-prices: " + utf8::Quoted(typed) + " is an unknown option; allowed: " + OptionList();
+      error =
+          "mertsalin-prices: " + Fill(Tr("%1 is an unknown option; allowed: %2"), {utf8::Quoted(typed), OptionList()});
       return std::nullopt;
     }
     const std::size_t k = IndexOf(*def);
 
     if (def->kind == OptionKind::Flag) {
       if (inlineValue) {
-        error = Problem(def->name, arg.substr(eq + 1), "is a value given to an option that takes none",
+        error = Problem(def->name, arg.substr(eq + 1), Tr("is a value given to an option that takes none"),
                         def->allowed);
         return std::nullopt;
       }
@@ -167,7 +200,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
 
     const auto given = ValueOf(args, i);
     if (!given) {
-      error = "mertsalin-prices: " + std::string(def->name) + ": missing value; allowed: " + def->allowed;
+      error = "mertsalin-prices: " + Fill(Tr("%1: missing value; allowed: %2"), {def->name, def->allowed});
       return std::nullopt;
     }
     const std::string_view value = *given;
@@ -181,7 +214,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     if (def->kind == OptionKind::File) {
       // The file itself was read before the options (RulesFileOf).
       if (value.empty()) {
-        error = Problem(def->name, value, "names no file", def->allowed);
+        error = Problem(def->name, value, Tr("names no file"), def->allowed);
         return std::nullopt;
       }
       o.*(def->file) = value;
@@ -189,12 +222,26 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     }
 
     if (def->kind == OptionKind::Choice) {
-      const auto word = std::ranges::find_if(def->words, [&](const auto& w) { return w.first == value; });
+      const std::string folded = FoldCase(value);
+      const auto word = std::ranges::find_if(def->words, [&](const auto& w) { return w.first == folded; });
       if (word == def->words.end()) {
         error = Problem(def->name, value, def->notWord, def->allowed);
         return std::nullopt;
       }
       o.*(def->choice) = word->second;
+      continue;
+    }
+
+    if (def->kind == OptionKind::Columns) {
+      // Checked against the columns once every option is read: --market and
+      // --income add some.
+      auto& names = o.*(def->columns);
+      for (std::size_t start = 0;;) {
+        const std::size_t comma = value.find(',', start);
+        names.push_back(value.substr(start, comma == std::string_view::npos ? value.npos : comma - start));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+      }
       continue;
     }
 
@@ -214,8 +261,9 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
   };
   if (o.list) {
     for (std::size_t k = 0; k < table.size(); ++k) {
-      if (!seen[k] || (table[k].kind != OptionKind::Values && !shapesRows(table[k]))) continue;
-      error = Problem("--list", table[k].name, "cannot be combined with it", "--list with --format only");
+      const bool rowsOnly = table[k].kind == OptionKind::Values || table[k].kind == OptionKind::Columns;
+      if (!seen[k] || (!rowsOnly && !shapesRows(table[k]))) continue;
+      error = Problem("--list", table[k].name, Tr("cannot be combined with it"), Tr("--list with --format only"));
       return std::nullopt;
     }
   }
@@ -225,16 +273,17 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     for (std::size_t k = 0; k < table.size(); ++k) {
       const OptionDef& def = table[k];
       const bool output = def.kind == OptionKind::Values || def.kind == OptionKind::Choice ||
+                          def.kind == OptionKind::Columns ||
                           def.flag == &Options::list || shapesRows(def);
       if (!seen[k] || !output) continue;
-      error =
-          Problem("--print-rules", def.name, "cannot be combined with it", "--print-rules with --rules only");
+      error = Problem("--print-rules", def.name, Tr("cannot be combined with it"),
+                      Tr("--print-rules with --rules only"));
       return std::nullopt;
     }
   }
   // A wanted income settles the sale as a typed price does: one of the two.
   if (o.income.Given() && o.price.Given()) {
-    error = Problem("--income", "--price", "cannot be combined with it", "--income or --price, not both");
+    error = Problem("--income", "--price", Tr("cannot be combined with it"), Tr("--income or --price, not both"));
     return std::nullopt;
   }
   // The steps take the place of the rows, in no format and with no columns
@@ -242,9 +291,11 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
   if (o.explain) {
     for (std::size_t k = 0; k < table.size(); ++k) {
       const OptionDef& def = table[k];
-      if (!seen[k] || (def.kind != OptionKind::Choice && def.flag != &Options::market)) continue;
-      error = Problem("--explain", def.name, "cannot be combined with it",
-                      "--explain with the row options and --rules");
+      const bool shapesOutput =
+          def.kind == OptionKind::Choice || def.kind == OptionKind::Columns || def.flag == &Options::market;
+      if (!seen[k] || !shapesOutput) continue;
+      error = Problem("--explain", def.name, Tr("cannot be combined with it"),
+                      Tr("--explain with the row options and --rules"));
       return std::nullopt;
     }
   }
@@ -262,12 +313,15 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     std::size_t rows = 0;
     ForEachInput(o, [&](const RowInputs&) { return ++rows < 2; });
     if (rows != 1) {
-      error = "mertsalin-prices: --explain: the options select " +
-              std::string(rows == 0 ? "no row" : "more than one row") +
-              "; allowed: options that select one row, such as --pendant P --level L";
+      error = std::string("mertsalin-prices: ") +
+              (rows == 0 ? Tr("--explain: the options select no row; allowed: options that select one row, "
+                              "such as --pendant P --level L")
+                         : Tr("--explain: the options select more than one row; allowed: options that select "
+                              "one row, such as --pendant P --level L"));
       return std::nullopt;
     }
   }
+  if (!CheckColumns(o, raw[IndexOf(*FindOption("--columns"))], error)) return std::nullopt;
   return o;
 }
 

@@ -65,6 +65,48 @@ void PutPendant(int index, RecordSink& sink) {
   sink.EndRecord();
 }
 
+ColumnPicker::Field& ColumnPicker::Next() {
+  if (field_ == fields_.size()) fields_.emplace_back();
+  return fields_[field_++];
+}
+
+void ColumnPicker::Int(std::int64_t v) {
+  Field& f = Next();
+  f.kind = Field::Kind::Int;
+  f.whole = v;
+}
+
+void ColumnPicker::Number(double v) {
+  Field& f = Next();
+  f.kind = Field::Kind::Number;
+  f.number = v;
+}
+
+void ColumnPicker::Text(std::string_view v) {
+  Field& f = Next();
+  f.kind = Field::Kind::Text;
+  f.text.assign(v);
+}
+
+void ColumnPicker::EndRecord() {
+  for (const std::size_t k : chosen_) {
+    const Field& f = fields_.at(k);
+    switch (f.kind) {
+      case Field::Kind::Int:
+        to_.Int(f.whole);
+        break;
+      case Field::Kind::Number:
+        to_.Number(f.number);
+        break;
+      case Field::Kind::Text:
+        to_.Text(f.text);
+        break;
+    }
+  }
+  to_.EndRecord();
+  field_ = 0;
+}
+
 void WriteRecords(Format format, std::span<const std::string_view> keys, const RecordSource& source,
                   OutBuffer& out) {
   switch (format) {
@@ -72,6 +114,11 @@ void WriteRecords(Format format, std::span<const std::string_view> keys, const R
       // Every line a record under the header, under any rules: a spreadsheet
       // or script that reads it needs no line of another kind.
       CsvWriter csv(keys, out);
+      source(csv);
+      return;
+    }
+    case Format::Spreadsheet: {
+      CsvWriter csv(keys, out, kSpreadsheetCsv);
       source(csv);
       return;
     }

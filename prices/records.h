@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,31 @@ void PutPriceRow(const PriceRow& row, RecordSink& sink, PriceColumns columns = {
 
 // The fields of catalogue row `index` in the order of kPendantKeys.
 void PutPendant(int index, RecordSink& sink);
+
+// Passes on to `to` the fields of every record that `chosen` names, in its
+// order: chosen[k] is where the k-th field passed on stands in the record.
+// So one source serves every choice of --columns, in every format.
+class ColumnPicker final : public RecordSink {
+ public:
+  ColumnPicker(RecordSink& to, std::span<const std::size_t> chosen) : to_(to), chosen_(chosen) {}
+  void Int(std::int64_t v) override;
+  void Number(double v) override;
+  void Text(std::string_view v) override;
+  void EndRecord() override;
+
+ private:
+  struct Field {
+    enum class Kind { Int, Number, Text } kind = Kind::Int;
+    std::int64_t whole = 0;
+    double number = 0;
+    std::string text;
+  };
+  Field& Next();
+  RecordSink& to_;
+  std::span<const std::size_t> chosen_;
+  std::vector<Field> fields_;  // of the record so far, kept for the next one
+  std::size_t field_ = 0;
+};
 
 // Sends every record to the sink it is given. The table format calls it twice:
 // once to measure the columns and once to print them.

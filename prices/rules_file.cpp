@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "language.h"
 #include "model/rules.h"
 #include "rules/reader.h"
 #include "utf8/quote.h"
@@ -62,14 +63,14 @@ bool UseRulesFile(std::string_view path, std::string& error) {
     model::UseRules(std::move(*read.rules));
     return true;
   }
-  error = "mertsalin-prices: " + shown + ": cannot be read (" + std::strerror(failure) + ")";
+  error = "mertsalin-prices: " + Fill(Tr("%1: cannot be read (%2)"), {shown, std::strerror(failure)});
   return false;
 }
 
 std::string RulesLine() {
   if (model::BuiltInRulesInForce()) return {};
   const model::Rules& rules = model::GameRules();
-  return "rules: " + rules.Name + " (" + rules.Date + ")";
+  return Fill(Tr("rules: %1 (%2)"), {rules.Name, rules.Date});
 }
 
 }  // namespace prices

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "language.h"
+#include "pendant_name.h"
+
 namespace prices {
 
 std::optional<std::int64_t> ParseWhole(std::string_view text, bool& tooBig) {
@@ -29,22 +32,24 @@ std::optional<std::int64_t> ReadValue(std::string_view text, const ValueRules& r
   if (rules.word) {
     if (auto v = rules.word(text)) return v;
     if (!rules.numbers) {
-      problem = "is not one of the allowed words";
+      problem = Tr("is not one of the allowed words");
       return std::nullopt;
     }
   }
   bool tooBig = false;
   const auto v = ParseWhole(text, tooBig);
   if (!v) {
-    problem = tooBig ? "is out of range" : rules.word ? rules.notWord : "is not a whole number";
+    const std::string_view notWord =
+        rules.notWord.empty() ? Tr("is neither an allowed name nor a whole number") : rules.notWord;
+    problem = tooBig ? Tr("is out of range") : rules.word ? notWord : Tr("is not a whole number");
     if (text.empty())
-      problem = "has an empty item";
+      problem = Tr("has an empty item");
     else if (rules.word && rules.hint && !tooBig)
       hint = rules.hint(text);
     return std::nullopt;
   }
   if (*v < rules.min || *v > rules.max) {
-    problem = "is out of range";
+    problem = Tr("is out of range");
     return std::nullopt;
   }
   return v;
@@ -56,11 +61,11 @@ std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules, st
   if (rules.dropSpaces) std::erase(kept, ' ');
   const std::string_view item = kept;
   if (item.empty()) {
-    problem = "has an empty item";
+    problem = Tr("has an empty item");
     return std::nullopt;
   }
-  if (item == "all") {
-    problem = "may use `all` only on its own";
+  if (FoldCase(item) == "all") {
+    problem = Tr("may use `all` only on its own");
     return std::nullopt;
   }
   if (rules.word) {
@@ -78,11 +83,11 @@ std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules, st
   if (!lo) return std::nullopt;
   const auto hi = ReadValue(item.substr(dash + 1), rules, problem, hint);
   if (!hi) {
-    if (item.size() == dash + 1) problem = "is a range without an end";
+    if (item.size() == dash + 1) problem = Tr("is a range without an end");
     return std::nullopt;
   }
   if (*hi < *lo) {
-    problem = "is a reversed range";
+    problem = Tr("is a reversed range");
     return std::nullopt;
   }
   return Span{*lo, *hi, false};
@@ -93,12 +98,12 @@ std::optional<Span> ReadItem(std::string_view typed, const ValueRules& rules, st
 std::optional<Selection> ParseSelection(std::string_view text, const ValueRules& rules, std::string& problem,
                                         std::string& hint) {
   if (text.empty()) {
-    problem = "is empty";
+    problem = Tr("is empty");
     return std::nullopt;
   }
-  if (text == "all") {
+  if (FoldCase(text) == "all") {
     if (!rules.allowAll) {
-      problem = "is not allowed for this option";
+      problem = Tr("is not allowed for this option");
       return std::nullopt;
     }
     return Selection::All();

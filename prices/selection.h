@@ -36,8 +36,9 @@ struct ValueRules {
   // Item text of a word to its value; nothing when the text is no word.
   std::optional<std::int64_t> (*word)(std::string_view) = nullptr;
   bool numbers = true;  // whether plain numbers are accepted besides the words
-  // Why an item that is neither a word nor a number is refused.
-  std::string_view notWord = "is neither an allowed name nor a whole number";
+  // Why an item that is neither a word nor a number is refused; empty: it is
+  // neither an allowed name nor a whole number.
+  std::string_view notWord = {};
   // A further line on such an item, such as the names it comes near; empty
   // when there is nothing to add.
   std::string (*hint)(std::string_view) = nullptr;

@@ -1,10 +1,12 @@
 #include "wording.h"
 
+#include "language.h"
+
 namespace prices {
 
 std::string Num(std::int64_t v) { return std::to_string(v); }
 
-std::string FromTo(std::int64_t lo, std::int64_t hi) { return Num(lo) + " to " + Num(hi); }
+std::string FromTo(std::int64_t lo, std::int64_t hi) { return Fill(Tr("%1 to %2"), {Num(lo), Num(hi)}); }
 
 std::string Listed(const std::vector<std::string_view>& items, std::string_view last) {
   std::string text;
@@ -15,6 +17,6 @@ std::string Listed(const std::vector<std::string_view>& items, std::string_view 
   return text;
 }
 
-std::string Either(const std::vector<std::string_view>& items) { return Listed(items, " or "); }
+std::string Either(const std::vector<std::string_view>& items) { return Listed(items, Tr(" or ")); }
 
 }  // namespace prices
