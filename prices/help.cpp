@@ -107,8 +107,9 @@ std::string MakeUsage() {
          "an unknown option, a missing value, a value out of range or not a whole\n"
          "number, an empty value or item, a malformed or reversed range, a name that is\n"
          "no pendant, any option given twice, --list with a row option or --columns,\n"
-         "--print-rules with a row option, --format, --columns or --list, a level that\n"
-         "no chosen pendant has (with one pendant: above its highest level), a guild 1\n"
+         "--print-rules with a row option, --format, --spreadsheet, --columns or\n"
+         "--list, --spreadsheet with --format table or json, a level that no chosen\n"
+         "pendant has (with one pendant: above its highest level), a guild 1\n"
          "or 2 named on its own while a char level below %1 is named on its own (the\n"
          "default char level 4 counts as named), a name of --columns that is no\n"
          "column's or given twice, and a rules file that cannot be read or is refused\n"
@@ -120,15 +121,16 @@ std::string MakeUsage() {
          "A name that is no pendant's gets a second line: the names it is part of, or\n"
          "the nearest names if they are a few letters away.\n"
          "--income with --price is an error too, and so are --list with --market or\n"
-         "--explain, --print-rules with either, --explain with --format, --columns or\n"
-         "--market, and --explain on options that select no row or more than one.\n"),
+         "--explain, --print-rules with either, --explain with --format, --spreadsheet,\n"
+         "--columns or --market, and --explain on options that select no row or more\n"
+         "than one.\n"),
       {guildLevel});
   text += "\n";
   text += Tr(
       "--columns prints the columns it names, in its order, in every format: for\n"
       "example --columns name,level,min_crys. The columns of --market and --income\n"
       "may be named only with those options.\n"
-      "--format spreadsheet writes the CSV for a spreadsheet set to Russian, which\n"
+      "--spreadsheet writes the CSV for a spreadsheet set to Russian, which\n"
       "opens it by a double click: a UTF-8 byte order mark, fields apart by\n"
       "semicolons, a decimal comma, lines ending in CR LF, and a field that holds a\n"
       "semicolon, a quote or a line break quoted, its quotes doubled. The plain CSV\n"

@@ -256,13 +256,11 @@ const std::vector<OptionDef>& OptionTable() {
                           "least W, or at the band's\ntop when none does; digit groups may be spaced; not\nwith "
                           "--price"))),
       Choice("--format", &Options::format,
-             {{"csv", Format::Csv},
-              {"table", Format::Table},
-              {"json", Format::Json},
-              {"spreadsheet", Format::Spreadsheet}},
-             Tr("is not a format"),
-             HelpLines(Tr("output format (default csv); spreadsheet is the CSV\nthat a spreadsheet set to "
-                          "Russian opens by a\ndouble click (see below)"))),
+             {{"csv", Format::Csv}, {"table", Format::Table}, {"json", Format::Json}}, Tr("is not a format"),
+             HelpLines(Tr("output format (default csv)"))),
+      Flag("--spreadsheet", &Options::spreadsheet,
+           HelpLines(Tr("the CSV for a spreadsheet set to Russian, which opens\nit by a double click (see "
+                        "below)"))),
       {.kind = OptionKind::Columns,
        .name = "--columns",
        .operand = "LIST",

@@ -255,6 +255,16 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     o.*(def->field) = std::move(*selection);
   }
 
+  // The spreadsheet's CSV is a CSV: a format given beside it must be that.
+  if (o.spreadsheet) {
+    const OptionDef& format = *FindOption("--format");
+    if (seen[IndexOf(format)] && o.format != Format::Csv) {
+      error = Problem("--spreadsheet", raw[IndexOf(format)], Tr("is a format other than csv"),
+                      Tr("--spreadsheet alone or with --format csv"));
+      return std::nullopt;
+    }
+    o.format = Format::Spreadsheet;
+  }
   // The flags that change what the rows print: there must be rows to print.
   const auto shapesRows = [](const OptionDef& def) {
     return def.flag == &Options::market || def.flag == &Options::explain;
@@ -273,7 +283,7 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     for (std::size_t k = 0; k < table.size(); ++k) {
       const OptionDef& def = table[k];
       const bool output = def.kind == OptionKind::Values || def.kind == OptionKind::Choice ||
-                          def.kind == OptionKind::Columns ||
+                          def.kind == OptionKind::Columns || def.flag == &Options::spreadsheet ||
                           def.flag == &Options::list || shapesRows(def);
       if (!seen[k] || !output) continue;
       error = Problem("--print-rules", def.name, Tr("cannot be combined with it"),
@@ -291,8 +301,8 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
   if (o.explain) {
     for (std::size_t k = 0; k < table.size(); ++k) {
       const OptionDef& def = table[k];
-      const bool shapesOutput =
-          def.kind == OptionKind::Choice || def.kind == OptionKind::Columns || def.flag == &Options::market;
+      const bool shapesOutput = def.kind == OptionKind::Choice || def.kind == OptionKind::Columns ||
+                                def.flag == &Options::market || def.flag == &Options::spreadsheet;
       if (!seen[k] || !shapesOutput) continue;
       error = Problem("--explain", def.name, Tr("cannot be combined with it"),
                       Tr("--explain with the row options and --rules"));
