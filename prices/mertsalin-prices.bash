@@ -1,8 +1,9 @@
 # bash completion for mertsalin-prices                     -*- shell-script -*-
 #
-# The option names, the words of --law, --currency and --format and the pendant
-# names come from the program itself (its --help and --list), so the completion
-# follows every change of either, and of the rules file the line names.
+# The option names, the words of --law, --currency and --format, the guilds'
+# and bags' names, the column names and the pendant names come from the program
+# itself (its --help and --list), so the completion follows every change of
+# either, and of the rules file the line names.
 
 # The rules file that the line names before the word being completed, as
 # --rules FILE, --rules=FILE or, as bash splits that, --rules = FILE; nothing
@@ -30,13 +31,30 @@ _mertsalin_prices_rules_file() {
 
 # The program on the command line, or the installed one, with the rules file
 # of the line: its pendants are the ones the line is about. A file that the
-# program refuses prints nothing, and the built-in rules answer instead.
+# program refuses prints nothing, and the built-in rules answer instead. It
+# runs in the C locale, whose --help is the English one this reads, whatever
+# language the shell speaks.
 _mertsalin_prices_run() {
   local program=${COMP_WORDS[0]-} rules
   [[ $program == */* && -x $program ]] || program=mertsalin-prices
   rules=$(_mertsalin_prices_rules_file)
-  [[ -n $rules ]] && "$program" --rules "$rules" "$@" 2>/dev/null && return 0
-  "$program" "$@" 2>/dev/null
+  [[ -n $rules ]] && LC_ALL=C "$program" --rules "$rules" "$@" 2>/dev/null && return 0
+  LC_ALL=C "$program" "$@" 2>/dev/null
+}
+
+# The names that an option's entry of --help lists on its line "names: A, B",
+# one a line.
+_mertsalin_prices_names() {
+  _mertsalin_prices_run --help | sed -n "/^  $1 /,/^  -/s/^ *names: //p" | sed 's/, /\n/g'
+}
+
+# The column names, from the labels of "Output columns:" in --help
+# ("  min_crys, max_crys  the price band...", or alone on its line when it is
+# long), one a line.
+_mertsalin_prices_columns() {
+  _mertsalin_prices_run --help |
+    sed -n '/^Output columns:$/,$s/^  \([a-z_]\{1,\}\(, [a-z_]\{1,\}\)*\)\(  .*\)\{0,1\}$/\1/p' |
+    sed 's/, /\n/g'
 }
 
 # The words an option takes, from its line of --help ("  --law on|off|да|нет|1|0"),
@@ -95,7 +113,21 @@ _mertsalin_prices() {
       words=$(_mertsalin_prices_run --list --format csv | cut -d, -f2 | tail -n +2)
       words+=$'\nall'
       ;;
-    --level | --resales | --char-level | --guild | --bag) words=all ;;
+    --level | --resales | --char-level) words=all ;;
+    --guild | --bag)
+      words=$(_mertsalin_prices_names "$prev")
+      words+=$'\nall'
+      ;;
+    --columns)
+      # A comma list: the names so far stay, the last one is completed.
+      local done=
+      [[ $cur == *,* ]] && done=${cur%,*}, && cur=${cur##*,}
+      local name
+      while IFS= read -r name; do
+        [[ -n $name ]] && COMPREPLY+=("$done$name")
+      done < <(compgen -W "$(_mertsalin_prices_columns)" -- "$cur")
+      return 0
+      ;;
     --law | --currency)
       words=$(_mertsalin_prices_words "$prev")
       words+=$'\nall'

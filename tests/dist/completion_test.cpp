@@ -18,7 +18,8 @@ namespace {
 const std::vector<std::string> kOptions{"--list",  "--pendant",     "--level",  "--resales", "--char-level",
                                         "--rate",  "--guild",       "--bag",    "--law",     "--currency",
                                         "--price", "--income",      "--format", "--market",  "--explain",
-                                        "--rules", "--print-rules", "--help",   "--version"};
+                                        "--rules", "--print-rules", "--help",   "--version", "--columns",
+                                        "--spreadsheet"};
 
 struct Case {
   const char* tag;
@@ -90,6 +91,20 @@ const Case kCases[] = {
     {"pendant_with_a_typed_escape", {"--pendant", "Большое\\ п"}, {"Большое\\ пузо"}, true},
     {"pendant_after_an_equals_sign", {"--pendant", "=", "Нуб"}, {"Нубайчик"}, true},
     {"pendant_that_matches_nothing", {"--pendant", "Zz"}, {}, true},
+    {"guild_takes_the_window_names_and_all",
+     {"--guild", ""},
+     {"Безгильдийный", "Другая\\ гильдия", "Толстосум", "all"},
+     true},
+    {"guild_name_from_a_small_letter", {"--guild", "тол"}, {"Толстосум"}, true},
+    {"bag_takes_the_window_names_and_all", {"--bag", ""}, {"Рюкзачубище", "Черносумля", "Висючка", "all"}, true},
+    {"bag_name_inside_an_opened_quote", {"--bag", "\"Ви"}, {"Висючка"}, true},
+    {"columns_from_a_half_name", {"--columns", "min_"}, {"min_crys", "min_gold"}, true},
+    {"columns_after_a_comma_keeps_the_list", {"--columns", "name,le"}, {"name,level"}, true},
+    {"columns_offers_those_of_market_and_income",
+     {"--columns", "pendant,"},
+     {"pendant,top_price", "pendant,wanted_income", "pendant,reached", "pendant,next_up_price"},
+     false},
+    {"spreadsheet_from_a_half_word", {"--sp"}, {"--spreadsheet"}, true},
     {"rules_takes_a_file_name", {"--rules", "/dev/nul"}, {"/dev/null"}, true},
     {"rules_file_after_an_equals_sign", {"--rules", "=", "/dev/nul"}, {"/dev/null"}, true},
     // The program refuses that file: the built-in rules answer.
@@ -105,6 +120,25 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Line, Completion, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.tag); });
+
+// A shell that speaks Russian gets the same words: the completion reads the
+// program's English --help, whatever the language of the shell.
+TEST(Completion, TheSameInARussianShell) {
+  for (const std::vector<std::string>& line : {std::vector<std::string>{"--guild", "Др"}, {"--columns", "name,le"},
+                                               {"--sp"}, {"--currency", "З"}}) {
+    std::string english;
+    const auto offered = Offered(line, english);
+    std::vector<std::string> words{COMPLETION, PRICES_EXE};
+    words.insert(words.end(), line.begin(), line.end());
+    const auto russian = dist_test::Bash(
+        "export LANGUAGE=ru LANG=C.UTF-8; source \"$1\"; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); "
+        "_mertsalin_prices; for word in \"${COMPREPLY[@]}\"; do printf '%s\\n' \"$word\"; done",
+        words);
+    EXPECT_EQ(russian.err, "");
+    EXPECT_FALSE(offered.empty()) << line.back();
+    EXPECT_EQ(dist_test::Lines(russian.out), offered) << line.back();
+  }
+}
 
 // The pendants offered are those of the rules file that the line names, in
 // each way of naming it.
