@@ -2,8 +2,9 @@
 // argument vector decoded from the input: arguments are separated by NUL.
 //
 // Property: either exit status 0, nothing on standard error and a well-formed
-// CSV, table or JSON whose number of rows is what the selection names, counted
-// here by multiplying out the options; or status 2, exactly one line of safe
+// CSV (plain or the spreadsheet's), table or JSON, of the columns --columns
+// names, whose number of rows is what the selection names, counted here by
+// multiplying out the options; or status 2, exactly one line of safe
 // UTF-8 on standard error (two for a name that is no pendant's, the second
 // naming the pendants it may have meant) and nothing on standard output.
 // Selections of more than kMaxRows rows are legal but only slow, so they are
@@ -154,6 +155,36 @@ std::size_t CheckCsv(std::string_view out, std::span<const std::string_view> key
   return lines.size() - 1;
 }
 
+// The spreadsheet's CSV: a byte order mark, then the plain CSV's records with
+// semicolons between the fields, a decimal comma and CR LF after each line.
+std::size_t CheckSpreadsheet(std::string_view out, std::span<const std::string_view> keys) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  FUZZ_CHECK(out.starts_with(kMark));
+  out.remove_prefix(kMark.size());
+  const auto lines = Lines(out);
+  FUZZ_CHECK(!lines.empty());
+  for (const auto line : lines) FUZZ_CHECK(line.ends_with('\r'));
+  const auto header = Split(lines[0].substr(0, lines[0].size() - 1), ';');
+  FUZZ_CHECK(std::equal(header.begin(), header.end(), keys.begin(), keys.end()));
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto fields = Split(lines[i].substr(0, lines[i].size() - 1), ';');
+    FUZZ_CHECK(fields.size() == keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      if (keys[k] == "name") {
+        FUZZ_CHECK(IsName(fields[k]));
+      } else if (keys[k] == "tax_percent") {
+        std::string plain(fields[k]);
+        FUZZ_CHECK(plain.find('.') == std::string::npos);
+        std::replace(plain.begin(), plain.end(), ',', '.');
+        FUZZ_CHECK(IsDecimal(plain));
+      } else {
+        FUZZ_CHECK(IsInteger(fields[k]));
+      }
+    }
+  }
+  return lines.size() - 1;
+}
+
 std::size_t Chars(std::string_view line) {
   return static_cast<std::size_t>(std::count_if(
       line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
@@ -277,6 +308,8 @@ std::size_t CheckRecords(prices::Format format, std::string_view out,
       return CheckTable(out, keys);
     case prices::Format::Json:
       return JsonCheck(out, keys).Records();
+    case prices::Format::Spreadsheet:
+      return CheckSpreadsheet(out, keys);
   }
   return 0;
 }
@@ -334,7 +367,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(expected == 1);  // the parser refuses any other count
     CheckExplanation(text);
   } else {
-    const auto keys = prices::PriceKeys({.market = options->market, .income = options->income.Given()});
+    // The columns that --columns names, in its order, else all of them.
+    const auto all = prices::PriceKeys({.market = options->market, .income = options->income.Given()});
+    const std::span<const std::string_view> keys =
+        options->columns.empty() ? std::span<const std::string_view>(all) : options->columns;
     FUZZ_CHECK(CheckRecords(options->format, text, keys) == expected);
   }
   return 0;
