@@ -39,7 +39,8 @@ settles a typed price into tax and income exactly as the game does. The window
 is in Russian.
 
 The package also holds mertsalin-prices, which prints the same figures as
-tables (CSV, aligned text or JSON) for one pendant or all of them.")
+tables (CSV, a CSV for spreadsheets, aligned text or JSON) for one pendant or
+all of them, in Russian or English as the locale says.")
 # Depends: the shared libraries the programs link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's faces: a metric-compatible Tahoma and a fixed-pitch face for the
