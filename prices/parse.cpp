@@ -25,7 +25,7 @@ std::string OptionList() {
   std::string list;
   for (const auto& def : OptionTable()) {
     if (!list.empty()) list += ", ";
-    if (!def.alias.empty()) list += std::string(def.alias) + " or ";
+    if (!def.alias.empty()) list += std::string(def.alias) + Tr(" or ");
     list += def.name;
   }
   return list;
