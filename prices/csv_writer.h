@@ -11,7 +11,7 @@ namespace prices {
 // How the fields and records of a CSV are spelt.
 struct CsvStyle {
   char separator = ',';
-  char decimal = '.';          // of a fraction, such as a tax of 2.5 %
+  char decimal = '.';  // of a fraction, such as a tax of 2.5 %
   std::string_view lineEnd = "\n";
   bool byteOrderMark = false;  // UTF-8's, before the header
 };

@@ -77,7 +77,8 @@ std::vector<std::string_view> Names(const std::vector<std::int64_t>& pendants) {
 // part of or the nearest it may be a slip for.
 std::string NameHint(std::string_view typed) {
   auto meant = PendantsBegunBy(typed);
-  if (meant.size() > 1) return Fill(Tr("%1 is part of several names: %2"), {utf8::Quoted(typed), Listed(Names(meant))});
+  if (meant.size() > 1)
+    return Fill(Tr("%1 is part of several names: %2"), {utf8::Quoted(typed), Listed(Names(meant))});
   if (meant.empty()) meant = NearestPendants(typed);
   if (meant.empty()) return {};
   return Fill(Tr("did you mean %1?"), {Either(Names(meant))});
@@ -153,7 +154,6 @@ OptionDef Values(std::string_view name, std::string operand, Selection Options::
 constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 
-
 // A Values option of 0 and 1 that takes words for them as well: the operand
 // ("on|off|да|нет|1|0") and what is allowed ("on, да or 1; off, нет or 0") are
 // read off the words, so that a word added to them shows in --help, in the
@@ -196,17 +196,19 @@ const std::vector<OptionDef>& OptionTable() {
   const std::int64_t lastPendant = model::PendantCount() - 1;
   static const std::vector<OptionDef> table{
       Flag("--list", &Options::list,
-           HelpLines(Fill(Tr("the %1 pendants: index, name and the four price figures"), {Num(PendantCount())}))),
-      Values("--pendant", "P", &Options::pendant,
-             {.min = 0,
-              .max = lastPendant,
-              .allowAll = true,
-              .allowRanges = true,
-              .word = PendantByName,
-              .notWord = Tr("is no pendant's index or name (--list shows the names)"),
-              .hint = NameHint},
-             Fill(Tr("an index %1 or a pendant's name in any case"), {FromTo(0, lastPendant)}),
-             HelpLines(Fill(Tr("an index %1 or a name in any case (default all)"), {FromTo(0, lastPendant)}))),
+           HelpLines(
+               Fill(Tr("the %1 pendants: index, name and the four price figures"), {Num(PendantCount())}))),
+      Values(
+          "--pendant", "P", &Options::pendant,
+          {.min = 0,
+           .max = lastPendant,
+           .allowAll = true,
+           .allowRanges = true,
+           .word = PendantByName,
+           .notWord = Tr("is no pendant's index or name (--list shows the names)"),
+           .hint = NameHint},
+          Fill(Tr("an index %1 or a pendant's name in any case"), {FromTo(0, lastPendant)}),
+          HelpLines(Fill(Tr("an index %1 or a name in any case (default all)"), {FromTo(0, lastPendant)}))),
       Values("--level", "L", &Options::level, {1, HighestLevel(), true, true},
              Fill(Tr("1 to the pendant's highest level (at most %1)"), {Num(HighestLevel())}),
              HelpLines(Tr("1 to the pendant's highest level (default all)"))),
@@ -217,16 +219,17 @@ const std::vector<OptionDef>& OptionTable() {
              FromTo(kMinCharLevel, kMaxCharLevel),
              HelpLines(Fill(Tr("character level %1 (default 4); sets the farmer\ngroup and its crystal rate"),
                             {FromTo(kMinCharLevel, kMaxCharLevel)}))),
-      Values("--rate", "R", &Options::rate,
-             {.min = kMinCrystRate,
-              .max = kMaxCrystRate,
-              .allowAll = false,
-              .allowRanges = true,
-              .dropSpaces = true},
-             Fill(Tr("a whole number %1 (digit groups may be spaced)"), {FromTo(kMinCrystRate, kMaxCrystRate)}),
-             HelpLines(Fill(Tr("a typed crystal rate %1, replacing the\ngroup's rate (default: the group's "
-                               "rate); digit\ngroups may be spaced, as in \"4 647 758\""),
-                            {FromTo(kMinCrystRate, kMaxCrystRate)}))),
+      Values(
+          "--rate", "R", &Options::rate,
+          {.min = kMinCrystRate,
+           .max = kMaxCrystRate,
+           .allowAll = false,
+           .allowRanges = true,
+           .dropSpaces = true},
+          Fill(Tr("a whole number %1 (digit groups may be spaced)"), {FromTo(kMinCrystRate, kMaxCrystRate)}),
+          HelpLines(Fill(Tr("a typed crystal rate %1, replacing the\ngroup's rate (default: the group's "
+                            "rate); digit\ngroups may be spaced, as in \"4 647 758\""),
+                         {FromTo(kMinCrystRate, kMaxCrystRate)}))),
       Values("--guild", "G", &Options::guild,
              {.min = 0, .max = 2, .allowAll = true, .allowRanges = true, .word = WindowItemOf<kGuilds>},
              Fill(Tr("0 to 2 (1 and 2 from char level %1) or a guild's name in any case"),
@@ -234,27 +237,30 @@ const std::vector<OptionDef>& OptionTable() {
              HelpLines(Fill(Tr("0 none, 1 another guild, 2 the tax-exempt guild\n(default 0), or the "
                                "window's name of one in any case;\nnames: %1"),
                             {WindowNames<kGuilds>()}))),
-      Values("--bag", "B", &Options::bag,
-             {.min = 0, .max = 2, .allowAll = true, .allowRanges = true, .word = WindowItemOf<kBags>},
-             Tr("0 to 2 or a bag's name in any case"),
-             HelpLines(Fill(Tr("0 twelve places, 1 eight, 2 four (default 0), or the\nwindow's name of one in "
-                               "any case;\nnames: %1"),
-                            {WindowNames<kBags>()}))),
+      Values(
+          "--bag", "B", &Options::bag,
+          {.min = 0, .max = 2, .allowAll = true, .allowRanges = true, .word = WindowItemOf<kBags>},
+          Tr("0 to 2 or a bag's name in any case"),
+          HelpLines(Fill(Tr("0 twelve places, 1 eight, 2 four (default 0), or the\nwindow's name of one in "
+                            "any case;\nnames: %1"),
+                         {WindowNames<kBags>()}))),
       Worded<kLawWords>("--law", &Options::law, HelpLines(Tr("the zero-tax law (default on)"))),
-      Worded<kCurrencyWords>("--currency", &Options::currency,
-                             HelpLines(Tr("the currency of the sale (default crystals); level 1 has\nno gold "
-                                          "price and always sells in crystals, so there\n`all` gives one row"))),
+      Worded<kCurrencyWords>(
+          "--currency", &Options::currency,
+          HelpLines(Tr("the currency of the sale (default crystals); level 1 has\nno gold "
+                       "price and always sells in crystals, so there\n`all` gives one row"))),
       Values("--price", "X", &Options::price,
              {.min = kMin64, .max = kMax64, .allowAll = false, .allowRanges = true, .dropSpaces = true},
              Tr("a whole number (may be negative; digit groups may be spaced)"),
              HelpLines(Tr("a typed sale price, brought into the band and settled\n(default: the sale at the "
                           "lower bound); digit groups\nmay be spaced"))),
-      Values("--income", "W", &Options::income,
-             {.min = 1, .max = kMax64, .allowAll = false, .allowRanges = true, .dropSpaces = true},
-             Tr("a whole number 1 or more (digit groups may be spaced)"),
-             HelpLines(Tr("a wanted income: the sale settled at the lowest price\nin the band that nets at "
-                          "least W, or at the band's\ntop when none does; digit groups may be spaced; not\nwith "
-                          "--price"))),
+      Values(
+          "--income", "W", &Options::income,
+          {.min = 1, .max = kMax64, .allowAll = false, .allowRanges = true, .dropSpaces = true},
+          Tr("a whole number 1 or more (digit groups may be spaced)"),
+          HelpLines(Tr("a wanted income: the sale settled at the lowest price\nin the band that nets at "
+                       "least W, or at the band's\ntop when none does; digit groups may be spaced; not\nwith "
+                       "--price"))),
       Choice("--format", &Options::format,
              {{"csv", Format::Csv}, {"table", Format::Table}, {"json", Format::Json}}, Tr("is not a format"),
              HelpLines(Tr("output format (default csv)"))),
@@ -272,12 +278,14 @@ const std::vector<OptionDef>& OptionTable() {
            HelpLines(Tr("adds top_price, top_tax and top_income: what a market\nsale at the top of the band "
                         "nets, beside what the shop\npays"))),
       Flag("--explain", &Options::explain,
-           HelpLines(Tr("instead of the rows, the steps of every figure of the\none row that the other options "
-                        "select, in Russian as\nthe window tells them, then shop or market"))),
+           HelpLines(
+               Tr("instead of the rows, the steps of every figure of the\none row that the other options "
+                  "select, in Russian as\nthe window tells them, then shop or market"))),
       File(kRulesOption, "FILE", &Options::rules, Tr("the name of a rules file"),
            HelpLines(Tr("the game's numbers from FILE instead of the built-in\nones: a rules file, as "
                         "--print-rules writes it"))),
-      Flag("--print-rules", &Options::printRules, HelpLines(Tr("the rules in force, as a rules file (TOML)"))),
+      Flag("--print-rules", &Options::printRules,
+           HelpLines(Tr("the rules in force, as a rules file (TOML)"))),
       Flag("--help", &Options::help, HelpLines(Tr("this text")), "-h"),
       Flag("--version", &Options::version, HelpLines(Tr("the program's version"))),
   };

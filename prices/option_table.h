@@ -16,10 +16,10 @@
 namespace prices {
 
 enum class OptionKind {
-  Flag,    // takes no value
-  Choice,  // takes one word of a few
-  Values,  // takes values, ranges, comma lists or `all`: one row for each value
-  File,    // takes the name of a file
+  Flag,     // takes no value
+  Choice,   // takes one word of a few
+  Values,   // takes values, ranges, comma lists or `all`: one row for each value
+  File,     // takes the name of a file
   Columns,  // takes a comma list of column names
 };
 
@@ -39,10 +39,10 @@ struct OptionDef {
   bool Options::*flag = nullptr;       // of a Flag
   Format Options::*choice = nullptr;   // of a Choice, with its words
   std::vector<std::pair<std::string_view, Format>> words = {};
-  std::string_view notWord = {};         // why a Choice refuses a value
-  std::string Options::*file = nullptr;  // of a File
+  std::string_view notWord = {};                              // why a Choice refuses a value
+  std::string Options::*file = nullptr;                       // of a File
   std::vector<std::string_view> Options::*columns = nullptr;  // of a Columns
-  Selection Options::*field = nullptr;   // of a Values option, with its rules
+  Selection Options::*field = nullptr;                        // of a Values option, with its rules
   ValueRules rules = {};
 };
 

@@ -19,8 +19,8 @@ struct Options {
   bool version = false;
   bool list = false;
   bool printRules = false;
-  bool market = false;   // the columns of a market sale at the band's top
-  bool explain = false;  // the steps of every figure of the one row, not the rows
+  bool market = false;          // the columns of a market sale at the band's top
+  bool explain = false;         // the steps of every figure of the one row, not the rows
   Format format = Format::Csv;  // Spreadsheet only through --spreadsheet
   bool spreadsheet = false;
   // The columns of the rows by their names, in the order to print them;

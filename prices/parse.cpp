@@ -74,8 +74,9 @@ bool CheckLevels(const Options& o, const OptionDef& level, std::string_view raw,
   for (const auto& span : o.level.spans) {
     if (span.hi <= top) continue;
     const std::string what =
-        count == 1 ? Fill(Tr("is above the highest level %1 of %2"), {Num(top), model::PendStats[only].PendName})
-                   : Fill(Tr("is above the highest level %1 of every chosen pendant"), {Num(top)});
+        count == 1
+            ? Fill(Tr("is above the highest level %1 of %2"), {Num(top), model::PendStats[only].PendName})
+            : Fill(Tr("is above the highest level %1 of every chosen pendant"), {Num(top)});
     error = Problem(level.name, raw, what, FromTo(level.rules.min, top));
     return false;
   }
@@ -169,7 +170,8 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     const std::string_view arg = args[i];
     // A short spelling is an option only on its own, never with "=value".
     if (!arg.starts_with("--") && !FindOption(arg)) {
-      error = "mertsalin-prices: " + Fill(Tr("%1 is not an option; allowed: %2"), {utf8::Quoted(arg), OptionList()});
+      error = "mertsalin-prices: " +
+              Fill(Tr("%1 is not an option; allowed: %2"), {utf8::Quoted(arg), OptionList()});
       return std::nullopt;
     }
     const std::size_t eq = arg.find('=');
@@ -177,8 +179,8 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     const bool inlineValue = eq != std::string_view::npos;
     const OptionDef* def = FindOption(typed);
     if (!def) {
-      error =
-          "mertsalin-prices: " + Fill(Tr("%1 is an unknown option; allowed: %2"), {utf8::Quoted(typed), OptionList()});
+      error = "mertsalin-prices: " +
+              Fill(Tr("%1 is an unknown option; allowed: %2"), {utf8::Quoted(typed), OptionList()});
       return std::nullopt;
     }
     const std::size_t k = IndexOf(*def);
@@ -273,7 +275,8 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
     for (std::size_t k = 0; k < table.size(); ++k) {
       const bool rowsOnly = table[k].kind == OptionKind::Values || table[k].kind == OptionKind::Columns;
       if (!seen[k] || (!rowsOnly && !shapesRows(table[k]))) continue;
-      error = Problem("--list", table[k].name, Tr("cannot be combined with it"), Tr("--list with --format only"));
+      error =
+          Problem("--list", table[k].name, Tr("cannot be combined with it"), Tr("--list with --format only"));
       return std::nullopt;
     }
   }
@@ -293,7 +296,8 @@ std::optional<Options> ParseArguments(std::span<const std::string_view> args, st
   }
   // A wanted income settles the sale as a typed price does: one of the two.
   if (o.income.Given() && o.price.Given()) {
-    error = Problem("--income", "--price", Tr("cannot be combined with it"), Tr("--income or --price, not both"));
+    error =
+        Problem("--income", "--price", Tr("cannot be combined with it"), Tr("--income or --price, not both"));
     return std::nullopt;
   }
   // The steps take the place of the rows, in no format and with no columns

@@ -15,11 +15,10 @@
 
 namespace {
 
-const std::vector<std::string> kOptions{"--list",  "--pendant",     "--level",  "--resales", "--char-level",
-                                        "--rate",  "--guild",       "--bag",    "--law",     "--currency",
-                                        "--price", "--income",      "--format", "--market",  "--explain",
-                                        "--rules", "--print-rules", "--help",   "--version", "--columns",
-                                        "--spreadsheet"};
+const std::vector<std::string> kOptions{
+    "--list",    "--pendant", "--level",       "--resales", "--char-level", "--rate",    "--guild",
+    "--bag",     "--law",     "--currency",    "--price",   "--income",     "--format",  "--market",
+    "--explain", "--rules",   "--print-rules", "--help",    "--version",    "--columns", "--spreadsheet"};
 
 struct Case {
   const char* tag;
@@ -96,7 +95,10 @@ const Case kCases[] = {
      {"Безгильдийный", "Другая\\ гильдия", "Толстосум", "all"},
      true},
     {"guild_name_from_a_small_letter", {"--guild", "тол"}, {"Толстосум"}, true},
-    {"bag_takes_the_window_names_and_all", {"--bag", ""}, {"Рюкзачубище", "Черносумля", "Висючка", "all"}, true},
+    {"bag_takes_the_window_names_and_all",
+     {"--bag", ""},
+     {"Рюкзачубище", "Черносумля", "Висючка", "all"},
+     true},
     {"bag_name_inside_an_opened_quote", {"--bag", "\"Ви"}, {"Висючка"}, true},
     {"columns_from_a_half_name", {"--columns", "min_"}, {"min_crys", "min_gold"}, true},
     {"columns_after_a_comma_keeps_the_list", {"--columns", "name,le"}, {"name,level"}, true},
@@ -124,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Line, Completion, testing::ValuesIn(kCases),
 // A shell that speaks Russian gets the same words: the completion reads the
 // program's English --help, whatever the language of the shell.
 TEST(Completion, TheSameInARussianShell) {
-  for (const std::vector<std::string>& line : {std::vector<std::string>{"--guild", "Др"}, {"--columns", "name,le"},
-                                               {"--sp"}, {"--currency", "З"}}) {
+  for (const std::vector<std::string>& line :
+       {std::vector<std::string>{"--guild", "Др"}, {"--columns", "name,le"}, {"--sp"}, {"--currency", "З"}}) {
     std::string english;
     const auto offered = Offered(line, english);
     std::vector<std::string> words{COMPLETION, PRICES_EXE};

@@ -56,8 +56,8 @@ TEST_P(RussianSection, IsThereWithText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Page, RussianSection,
-                         testing::Values("ИМЯ", "ОБЗОР", "ОПИСАНИЕ", "ПАРАМЕТРЫ", "СТОЛБЦЫ ВЫВОДА", "КОД ВЫХОДА",
-                                         "ПРИМЕРЫ", "СМОТРИТЕ ТАКЖЕ"),
+                         testing::Values("ИМЯ", "ОБЗОР", "ОПИСАНИЕ", "ПАРАМЕТРЫ", "СТОЛБЦЫ ВЫВОДА",
+                                         "КОД ВЫХОДА", "ПРИМЕРЫ", "СМОТРИТЕ ТАКЖЕ"),
                          [](const auto& info) { return "section_" + std::to_string(info.index + 1); });
 
 // The description is the Russian help's, not the English one's.

@@ -103,7 +103,7 @@ struct Choice {
 };
 
 // Antivudot, Antimag and Antipug, at levels with fractions of a tax among them.
-const std::vector<std::string> kRows{"--pendant", "1-3",     "--level", "1,50", "--char-level",
+const std::vector<std::string> kRows{"--pendant", "1-3",     "--level", "1,50",  "--char-level",
                                      "20",        "--guild", "1",       "--bag", "0,1"};
 
 std::vector<std::string> With(std::vector<std::string> more) {
@@ -117,10 +117,11 @@ const std::vector<Choice> kChoices{
     {"reordered", kRows, {"min_crys", "name", "pendant"}},
     {"one_number", kRows, {"income"}},
     {"a_fraction", kRows, {"tax_percent", "name"}},
-    {"every_column_in_its_place", kRows,
-     {"pendant", "name", "level", "resales", "char_level", "farm_group", "rate", "guild", "bag", "law", "currency",
-      "tax_percent", "min_crys", "max_crys", "min_gold", "max_gold", "shop_price", "next_up_price", "sale_price",
-      "sale_tax", "income"}},
+    {"every_column_in_its_place",
+     kRows,
+     {"pendant",  "name",     "level",      "resales",       "char_level",  "farm_group", "rate",
+      "guild",    "bag",      "law",        "currency",      "tax_percent", "min_crys",   "max_crys",
+      "min_gold", "max_gold", "shop_price", "next_up_price", "sale_price",  "sale_tax",   "income"}},
     {"market_columns", With({"--market"}), {"top_income", "name", "top_price"}},
     {"income_columns", With({"--income", "1000"}), {"reached", "wanted_income", "sale_price"}},
 };
@@ -148,15 +149,18 @@ TEST_P(Columns, AreTheNamedFieldsOfTheWholeRow) {
   for (std::size_t r = 1; r < full.size(); ++r) {
     ASSERT_EQ(part[r].size(), choice.names.size());
     for (std::size_t k = 0; k < choice.names.size(); ++k) {
-      const auto at = std::find(full.front().begin(), full.front().end(), choice.names[k]) - full.front().begin();
+      const auto at =
+          std::find(full.front().begin(), full.front().end(), choice.names[k]) - full.front().begin();
       EXPECT_EQ(part[r][k], full[r].at(static_cast<std::size_t>(at))) << choice.names[k] << " row " << r;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, Columns, testing::Combine(testing::ValuesIn(kFormats), testing::ValuesIn(kChoices)),
+INSTANTIATE_TEST_SUITE_P(Formats, Columns,
+                         testing::Combine(testing::ValuesIn(kFormats), testing::ValuesIn(kChoices)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).rule;
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).rule;
                          });
 
 struct BadColumns {
@@ -183,28 +187,41 @@ TEST_P(ColumnsRefused, OneLineNamingTheKnownColumns) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, ColumnsRefused,
     testing::Values(
-        BadColumns{"unknown_name", {"--columns", "name,colour"},
+        BadColumns{"unknown_name",
+                   {"--columns", "name,colour"},
                    "--columns: 'name,colour' names 'colour', which is no column; allowed: " + Known({})},
-        BadColumns{"market_column_without_market", {"--columns", "top_tax"},
+        BadColumns{"market_column_without_market",
+                   {"--columns", "top_tax"},
                    "--columns: 'top_tax' names top_tax, a column of --market only; allowed: " + Known({})},
-        BadColumns{"income_column_without_income", {"--market", "--columns", "reached"},
+        BadColumns{"income_column_without_income",
+                   {"--market", "--columns", "reached"},
                    "--columns: 'reached' names reached, a column of --income only; allowed: " +
                        Known({.market = true})},
-        BadColumns{"known_with_market", {"--market", "--columns", "colour"},
-                   "--columns: 'colour' names 'colour', which is no column; allowed: " + Known({.market = true})},
-        BadColumns{"twice_in_two_cases", {"--columns", "level,LEVEL"},
+        BadColumns{
+            "known_with_market",
+            {"--market", "--columns", "colour"},
+            "--columns: 'colour' names 'colour', which is no column; allowed: " + Known({.market = true})},
+        BadColumns{"twice_in_two_cases",
+                   {"--columns", "level,LEVEL"},
                    "--columns: 'level,LEVEL' names the column level twice; allowed: " + Known({})},
-        BadColumns{"empty_item", {"--columns", "name,,level"},
+        BadColumns{"empty_item",
+                   {"--columns", "name,,level"},
                    "--columns: 'name,,level' has an empty item; allowed: " + Known({})},
         BadColumns{"empty", {"--columns="}, "--columns: '' has an empty item; allowed: " + Known({})},
-        BadColumns{"with_list", {"--list", "--columns", "name"},
+        BadColumns{"with_list",
+                   {"--list", "--columns", "name"},
                    "--list: '--columns' cannot be combined with it; allowed: --list with --format only"},
-        BadColumns{"with_explain", {"--pendant", "1", "--level", "2", "--explain", "--columns", "name"},
-                   "--explain: '--columns' cannot be combined with it; allowed: --explain with the row options and "
-                   "--rules"},
-        BadColumns{"with_print_rules", {"--print-rules", "--columns", "name"},
-                   "--print-rules: '--columns' cannot be combined with it; allowed: --print-rules with --rules only"},
-        BadColumns{"missing_value", {"--columns"},
+        BadColumns{
+            "with_explain",
+            {"--pendant", "1", "--level", "2", "--explain", "--columns", "name"},
+            "--explain: '--columns' cannot be combined with it; allowed: --explain with the row options and "
+            "--rules"},
+        BadColumns{"with_print_rules",
+                   {"--print-rules", "--columns", "name"},
+                   "--print-rules: '--columns' cannot be combined with it; allowed: --print-rules with "
+                   "--rules only"},
+        BadColumns{"missing_value",
+                   {"--columns"},
                    "--columns: missing value; allowed: the names of columns, comma apart"}),
     [](const auto& info) { return std::string(info.param.rule); });
 

@@ -36,12 +36,23 @@ const std::vector<Earlier> kEarlier{
     {"list_table", 0, {"--list", "--format", "table"}},
     {"list_json", 0, {"--list", "--format", "json"}},
     {"market_table", 0, {"--pendant", "5", "--level", "all", "--market", "--format", "table"}},
-    {"market_json", 0, {"--pendant", "5", "--level", "2", "--market", "--currency", "gold", "--format", "json"}},
-    {"income_csv", 0, {"--pendant", "3", "--level", "20", "--income", "100,5000", "--char-level", "30", "--guild", "all"}},
-    {"price_csv", 0, {"--pendant", "2", "--level", "10", "--price", "-5,1 000,99999", "--bag", "all", "--law", "off"}},
-    {"rate_table", 0, {"--pendant", "7", "--level", "5", "--rate", "4 647 758", "--currency", "gold", "--format", "table"}},
+    {"market_json",
+     0,
+     {"--pendant", "5", "--level", "2", "--market", "--currency", "gold", "--format", "json"}},
+    {"income_csv",
+     0,
+     {"--pendant", "3", "--level", "20", "--income", "100,5000", "--char-level", "30", "--guild", "all"}},
+    {"price_csv",
+     0,
+     {"--pendant", "2", "--level", "10", "--price", "-5,1 000,99999", "--bag", "all", "--law", "off"}},
+    {"rate_table",
+     0,
+     {"--pendant", "7", "--level", "5", "--rate", "4 647 758", "--currency", "gold", "--format", "table"}},
     {"explain", 0, {"--pendant", "1", "--level", "50", "--explain"}},
-    {"explain_income", 0, {"--pendant", "4", "--level", "30", "--income", "1000", "--char-level", "25", "--guild", "2", "--explain"}},
+    {"explain_income",
+     0,
+     {"--pendant", "4", "--level", "30", "--income", "1000", "--char-level", "25", "--guild", "2",
+      "--explain"}},
     {"version", 0, {"--version"}},
     {"print_rules", 0, {"--print-rules"}},
     {"above_level", 2, {"--level", "999", "--pendant", "1"}},
@@ -81,9 +92,11 @@ TEST_P(EarlierOutput, ComesOutByteForByte) {
   EXPECT_EQ(run.err, Captured(std::string(c.name) + ".err"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EarlierOutput, testing::Combine(testing::ValuesIn(kEarlier), testing::ValuesIn(kEnglish)),
+INSTANTIATE_TEST_SUITE_P(Cases, EarlierOutput,
+                         testing::Combine(testing::ValuesIn(kEarlier), testing::ValuesIn(kEnglish)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
                          });
 
 }  // namespace

@@ -44,18 +44,37 @@ struct Said {
 };
 
 const std::vector<Said> kSaid{
-    {"help_usage", {"--help"}, false, "Использование: mertsalin-prices [ПАРАМЕТР]...\n", "Usage: mertsalin-prices [OPTION]...\n"},
+    {"help_usage",
+     {"--help"},
+     false,
+     "Использование: mertsalin-prices [ПАРАМЕТР]...\n",
+     "Usage: mertsalin-prices [OPTION]...\n"},
     {"help_columns", {"--help"}, false, "\nСтолбцы вывода:\n", "\nOutput columns:\n"},
-    {"help_option", {"-h"}, false, "  --market            добавляет top_price", "  --market            adds top_price"},
-    {"error_out_of_range", {"--resales", "11"}, true,
+    {"help_option",
+     {"-h"},
+     false,
+     "  --market            добавляет top_price",
+     "  --market            adds top_price"},
+    {"error_out_of_range",
+     {"--resales", "11"},
+     true,
      "mertsalin-prices: --resales: '11' вне допустимого диапазона; можно: от 0 до 10, диапазон A-B",
      "mertsalin-prices: --resales: '11' is out of range; allowed: 0 to 10, a range A-B"},
-    {"error_unknown_option", {"--colour"}, true, "'--colour' неизвестный параметр; можно: --list, --pendant",
+    {"error_unknown_option",
+     {"--colour"},
+     true,
+     "'--colour' неизвестный параметр; можно: --list, --pendant",
      "'--colour' is an unknown option; allowed: --list, --pendant"},
-    {"error_hint_line", {"--pendant", "Крист"}, true, "\nmertsalin-prices: 'Крист' входит в несколько названий: ",
+    {"error_hint_line",
+     {"--pendant", "Крист"},
+     true,
+     "\nmertsalin-prices: 'Крист' входит в несколько названий: ",
      "\nmertsalin-prices: 'Крист' is part of several names: "},
-    {"error_rules_file", {"--rules", "/nonexistent/rules.toml"}, true,
-     "mertsalin-prices: /nonexistent/rules.toml: не читается (", "mertsalin-prices: /nonexistent/rules.toml: cannot be read ("},
+    {"error_rules_file",
+     {"--rules", "/nonexistent/rules.toml"},
+     true,
+     "mertsalin-prices: /nonexistent/rules.toml: не читается (",
+     "mertsalin-prices: /nonexistent/rules.toml: cannot be read ("},
 };
 
 class Language : public testing::TestWithParam<std::tuple<LocaleCase, Said>> {};
@@ -72,9 +91,11 @@ TEST_P(Language, FollowsTheLocale) {
   EXPECT_EQ(text.find(other), std::string::npos) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Language, testing::Combine(testing::ValuesIn(kLocales), testing::ValuesIn(kSaid)),
+INSTANTIATE_TEST_SUITE_P(Cases, Language,
+                         testing::Combine(testing::ValuesIn(kLocales), testing::ValuesIn(kSaid)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).rule) + "_" + std::get<1>(info.param).what;
+                           return std::string(std::get<0>(info.param).rule) + "_" +
+                                  std::get<1>(info.param).what;
                          });
 
 // A line of help that a terminal of 80 columns would break is a line a
@@ -104,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, RowsInRussian,
     testing::Values(std::vector<std::string>{"--pendant", "0-3", "--level", "1,2"},
                     std::vector<std::string>{"--pendant", "0-3", "--level", "1,2", "--format", "table"},
-                    std::vector<std::string>{"--pendant", "5", "--level", "2", "--market", "--format", "json"},
+                    std::vector<std::string>{"--pendant", "5", "--level", "2", "--market", "--format",
+                                             "json"},
                     std::vector<std::string>{"--pendant", "5", "--level", "2", "--spreadsheet"},
                     std::vector<std::string>{"--list", "--format", "table"},
                     std::vector<std::string>{"--pendant", "1", "--level", "50", "--explain"}));

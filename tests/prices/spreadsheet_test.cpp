@@ -15,8 +15,9 @@ using prices_test::RunWith;
 
 // Two pendants, one with a space in its name, in a bag whose tax has a
 // fraction: every rule of the form in a few bytes.
-const std::vector<std::string> kSmall{"--pendant", "1,7",   "--level", "50", "--char-level", "20", "--guild", "1",
-                                      "--bag",     "0,1",   "--columns", "pendant,name,bag,tax_percent,sale_price,sale_tax"};
+const std::vector<std::string> kSmall{
+    "--pendant", "1,7", "--level", "50",  "--char-level", "20",
+    "--guild",   "1",   "--bag",   "0,1", "--columns",    "pendant,name,bag,tax_percent,sale_price,sale_tax"};
 
 TEST(Spreadsheet, BytesOfASmallSelection) {
   auto args = kSmall;
@@ -141,22 +142,26 @@ TEST_P(SpreadsheetRefused, OneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, SpreadsheetRefused,
     testing::Values(
-        BadSpreadsheet{"with_table",
-                       {"--spreadsheet", "--format", "table"},
-                       "--spreadsheet: 'table' is a format other than csv; allowed: --spreadsheet alone or with "
-                       "--format csv"},
-        BadSpreadsheet{"with_json",
-                       {"--format=json", "--spreadsheet"},
-                       "--spreadsheet: 'json' is a format other than csv; allowed: --spreadsheet alone or with "
-                       "--format csv"},
-        BadSpreadsheet{"with_explain",
-                       {"--pendant", "1", "--level", "2", "--explain", "--spreadsheet"},
-                       "--explain: '--spreadsheet' cannot be combined with it; allowed: --explain with the row "
-                       "options and --rules"},
-        BadSpreadsheet{"with_print_rules",
-                       {"--print-rules", "--spreadsheet"},
-                       "--print-rules: '--spreadsheet' cannot be combined with it; allowed: --print-rules with "
-                       "--rules only"}),
+        BadSpreadsheet{
+            "with_table",
+            {"--spreadsheet", "--format", "table"},
+            "--spreadsheet: 'table' is a format other than csv; allowed: --spreadsheet alone or with "
+            "--format csv"},
+        BadSpreadsheet{
+            "with_json",
+            {"--format=json", "--spreadsheet"},
+            "--spreadsheet: 'json' is a format other than csv; allowed: --spreadsheet alone or with "
+            "--format csv"},
+        BadSpreadsheet{
+            "with_explain",
+            {"--pendant", "1", "--level", "2", "--explain", "--spreadsheet"},
+            "--explain: '--spreadsheet' cannot be combined with it; allowed: --explain with the row "
+            "options and --rules"},
+        BadSpreadsheet{
+            "with_print_rules",
+            {"--print-rules", "--spreadsheet"},
+            "--print-rules: '--spreadsheet' cannot be combined with it; allowed: --print-rules with "
+            "--rules only"}),
     [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace

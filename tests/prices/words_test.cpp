@@ -49,7 +49,8 @@ std::vector<WordCase> Cases() {
       {"all_in_capitals", Row({"--bag", "ALL"}), Row({"--bag", "all"})},
       {"format_in_capitals", Row({"--format", "TABLE"}), Row({"--format", "table"})},
       {"format_json_mixed", Row({"--format", "Json"}), Row({"--format", "json"})},
-      {"columns_in_capitals", Row({"--columns", "NAME,Level,min_CRYS"}), Row({"--columns", "name,level,min_crys"})},
+      {"columns_in_capitals", Row({"--columns", "NAME,Level,min_CRYS"}),
+       Row({"--columns", "name,level,min_crys"})},
   };
 }
 
