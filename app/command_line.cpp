@@ -26,10 +26,12 @@ struct OwnOption {
   const char* help;
 };
 
-constexpr int kForget = 0, kRules = 1, kHelp = 2, kVersion = 3;
+constexpr int kForget = 0, kRules = 1, kCharLevel = 2, kOnTop = 3, kHelp = 4, kVersion = 5;
 constexpr OwnOption kOwn[] = {
     {nullptr, "forget", nullptr, "start as on a first start, with what was kept removed"},
     {nullptr, "rules", "FILE", "price by the game's numbers in FILE (a patch's rules)"},
+    {nullptr, "char-level", "N", "answer the start-up question with character level N"},
+    {nullptr, "on-top", nullptr, "keep the window above other windows for this run"},
     {"h", "help", nullptr, "this text"},
     {nullptr, "version", nullptr, "the program's version"},
 };
@@ -125,7 +127,13 @@ std::string HelpText() {
       "  $XDG_DATA_HOME/" MERTSALIN_APP_ID
       "/rules.toml\n"
       "(~/.local/share/... when XDG_DATA_HOME is unset) where that file exists. A\n"
-      "rules file with a mistake is told, and the built-in rules are used.\n";
+      "rules file with a mistake is told, and the built-in rules are used.\n"
+      "\n"
+      "With --char-level the window starts without asking for the character level,\n"
+      "as if N had been typed there; a level the game does not have (or no number)\n"
+      "is asked for as usual. Ctrl+T in the window keeps it above other windows or\n"
+      "lets it go, and that choice is kept for the next start; --on-top keeps it\n"
+      "above for this run whatever was kept.\n";
   return text;
 }
 
@@ -221,6 +229,10 @@ CommandLine Read(const QStringList& arguments, bool qtOptionsIn, const QString& 
     line.rules = parser.value(own[kRules]);
     if (parser.isSet(own[kRules]) && line.rules.isEmpty())
       return Refused(Quote(Typed(arguments, QStringLiteral("rules"))) + " names no file\n");
+    // Whatever is given goes to the question's own reading, which asks as
+    // usual for anything it does not take.
+    if (parser.isSet(own[kCharLevel])) line.charLevel = parser.value(own[kCharLevel]);
+    line.onTop = parser.isSet(own[kOnTop]);
   }
   return line;
 }

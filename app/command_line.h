@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 
 struct CommandLine {
@@ -22,6 +23,10 @@ struct CommandLine {
   Action action = Action::Start;
   bool forget = false;  // of a start: remove what was kept first
   QString rules;        // of a start: the rules file named, or empty for none
+  // Of a start: the answer given to the start-up question, as typed (the
+  // last one where given more than once).
+  std::optional<QString> charLevel;
+  bool onTop = false;  // of a start: the window kept above others for this run
   std::string text;     // UTF-8, ending in a newline; empty for a start
   int exitStatus = 0;   // 0, or 2 for a refused argument
 };

@@ -11,6 +11,7 @@
 #include "seller_memory.h"
 #include "toolkit_russian.h"
 #include "utf8.h"
+#include "window_settings.h"
 
 namespace {
 
@@ -64,9 +65,12 @@ int main(int argc, char* argv[]) {
 
   // --forget: a first start, and nothing kept from before.
   auto memory = std::make_unique<SellerMemory>();
-  if (line.forget) memory->Forget();
+  if (line.forget) {
+    memory->Forget();
+    WindowSettings(WindowSettings::Beside(memory->path())).Forget();
+  }
 
-  TForm1 form(nullptr, std::move(memory));  // asks the character level before it is first shown
+  TForm1 form(nullptr, std::move(memory), nullptr, {.charLevel = line.charLevel, .onTop = line.onTop});  // asks the character level before it is first shown
   form.show();
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "answers.h"
 
 #include "actions.h"
+#include "entry.h"
 #include "numbers.h"
 #include "sale.h"
 #include "state.h"
@@ -12,6 +13,11 @@ Outcome AnswerCharLevel(CalcState& s, std::string_view typed) {
   if (!level) return Outcome::NotANumber;
   SetCharLevel(s, *level);
   return Outcome::Changed;
+}
+
+bool TakesCharLevel(const CalcState& s, std::string_view typed) {
+  const auto level = StrToInt32(typed);
+  return level && AcceptCharLevel(*level, s.CharLevel) == *level;
 }
 
 Outcome AnswerPendLevel(CalcState& s, std::string_view typed) {

@@ -24,6 +24,10 @@ enum class Outcome : std::uint8_t { NotANumber, Unchanged, Changed };
 // The character level: a level out of range keeps the current one, and either
 // way the farmer group and its crystal rate are derived again.
 Outcome AnswerCharLevel(CalcState& s, std::string_view typed);
+// Whether AnswerCharLevel takes `typed` as the level itself, rather than
+// refusing it (no whole number) or keeping the current level (out of range):
+// an answer given before the question is asked stands for it only then.
+bool TakesCharLevel(const CalcState& s, std::string_view typed);
 // The pendant level: unchanged when the answer leaves the level as it is.
 Outcome AnswerPendLevel(CalcState& s, std::string_view typed);
 // The resales left: a count out of range keeps the current one, and the

@@ -46,7 +46,7 @@ void Wire(TForm1* form, Control* control, Handler handler, Does does) {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<Prompter> givenPrompter, std::unique_ptr<SellerMemory> givenMemory,
-               QWidget* parent)
+               QWidget* parent, const StartOptions& options)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       prompter_(givenPrompter ? std::move(givenPrompter) : std::make_unique<QtPrompter>(this)),
@@ -56,11 +56,17 @@ TForm1::TForm1(std::unique_ptr<Prompter> givenPrompter, std::unique_ptr<SellerMe
   if (memory_) {
     kept_ = memory_->Load();
     if (!model::Recall(s_, kept_)) memory_->ReportRefused();
+    settings_ = std::make_unique<WindowSettings>(WindowSettings::Beside(memory_->path()));
   }
   // The start-up question comes before anything that it does not need, so that
   // it appears as soon as a bare window's would; its answer is applied once the
   // window has been built.
-  const std::optional<Reply> charLevelAnswer = AskTyped(model::Dialog::CharLevel);
+  // An answer given in advance is taken as the question takes a typed one;
+  // one that the question would not take as it is gets the question.
+  const std::optional<Reply> charLevelAnswer =
+      options.charLevel && model::TakesCharLevel(s_, options.charLevel->toStdString())
+          ? std::optional<Reply>(*options.charLevel)
+          : AskTyped(model::Dialog::CharLevel);
 
   InstallWindowStyle();
   InstallAccessibility();
@@ -78,6 +84,7 @@ TForm1::TForm1(std::unique_ptr<Prompter> givenPrompter, std::unique_ptr<SellerMe
   CreateControls();
   SetUpKeyboard();
   ConnectHandlers();
+  SetUpOnTop(options.onTop);
 
   new FrameCentring(this);
 

@@ -45,6 +45,8 @@
 #include "model/state.h"
 #include "prompter.h"
 #include "seller_memory.h"
+#include "start_options.h"
+#include "window_settings.h"
 
 namespace display {
 struct ControlView;
@@ -62,9 +64,11 @@ class TForm1 : public QWidget {
   // Recalls the seller kept in `memory` (none: a first start that keeps
   // nothing), asks the character level through the prompter, builds the
   // window from its layout and runs FormCreate, all before the window is first
-  // shown.
+  // shown. `options`: what the command line asked of the start (an answer to
+  // the start-up question given in advance, the window kept on top).
   explicit TForm1(std::unique_ptr<Prompter> prompter = nullptr,
-                  std::unique_ptr<SellerMemory> memory = nullptr, QWidget* parent = nullptr);
+                  std::unique_ptr<SellerMemory> memory = nullptr, QWidget* parent = nullptr,
+                  const StartOptions& options = {});
   ~TForm1() override;
 
   const model::CalcState& state() const { return s_; }
@@ -84,6 +88,8 @@ class TForm1 : public QWidget {
   void Keep();
   // Opens a web address on the desktop; Params is unused.
   void ShellOpen(const QString& Url, const QString& Params);
+  // Whether the window stays above other windows (form1_on_top.cpp).
+  bool onTop() const;
 
  public slots:
   void lbPendNameClick();
@@ -113,6 +119,9 @@ class TForm1 : public QWidget {
   void MenuItem1Click();
   // Its second item: how the label's figure was worked out.
   void MenuItem2Click();
+  // Ctrl+T: the window kept above other windows, or let go; the choice is
+  // kept for the next start.
+  void ToggleOnTop();
 
  protected:
   // A change of palette, the window's or the desktop's, chooses the inks again.
@@ -131,6 +140,9 @@ class TForm1 : public QWidget {
   // Every control's signals to its handler (form1.cpp); for a caption or
   // picture also what it does to a screen reader and the pointing hand.
   void ConnectHandlers();
+  // The window above the others from the start, for this run or as kept,
+  // and the key that switches it.
+  void SetUpOnTop(bool forThisRun);
   // The labels that display::kPriceLabels names, in its order.
   std::vector<Label*> PriceLabels() const;
   // Colours (form1_colours.cpp): the text colour of a control, kept to be
@@ -166,6 +178,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<Prompter> prompter_;
   std::unique_ptr<SellerMemory> memory_;
   model::Remembered kept_;  // what the start recalled
+  // The window's own settings, kept beside the seller where there is a memory.
+  std::unique_ptr<WindowSettings> settings_;
 
   // The pictures of the pendants, guilds and bags are the description's, by
   // name: picture i of a set is the catalogue row, GuildKind or BagKind i.

@@ -103,6 +103,35 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"wanted_income_junk", Dialog::WantedIncome, "5k", Outcome::NotANumber, SellPrice, 164}),
     [](const auto& info) { return std::string(info.param.rule); });
 
+// A character level given before the question (on the command line) stands
+// for the answer only where the question would take it as it is; otherwise
+// the question is asked. Either way the level is the one answering would give.
+struct GivenLevelCase {
+  const char* typed;
+  bool taken;
+  std::int32_t levelAfterAnswer;  // from a seller at level 30
+};
+
+class GivenCharLevel : public testing::TestWithParam<GivenLevelCase> {};
+
+TEST_P(GivenCharLevel, StandsForTheAnswerOnlyWhenTheAnswerTakesIt) {
+  model::CalcState s = Seller();
+  ASSERT_EQ(model::AnswerCharLevel(s, "30"), Outcome::Changed);
+  const model::CalcState before = s;
+  EXPECT_EQ(model::TakesCharLevel(s, GetParam().typed), GetParam().taken);
+  EXPECT_TRUE(s == before);
+  model::AnswerCharLevel(s, GetParam().typed);
+  EXPECT_EQ(s.CharLevel, GetParam().levelAfterAnswer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GivenCharLevel,
+                         testing::Values(GivenLevelCase{"50", true, 50}, GivenLevelCase{"4", true, 4},
+                                         GivenLevelCase{"79", true, 79}, GivenLevelCase{"30", true, 30},
+                                         GivenLevelCase{"3", false, 30}, GivenLevelCase{"80", false, 30},
+                                         GivenLevelCase{"-50", false, 30}, GivenLevelCase{"abc", false, 30},
+                                         GivenLevelCase{"", false, 30}, GivenLevelCase{"5k", false, 30},
+                                         GivenLevelCase{"99999999999", false, 30}));
+
 TEST(Answers, CurrentValueIsTheDefaultAnswer) {
   model::CalcState s = Seller();
   EXPECT_EQ(model::CurrentAnswer(s, Dialog::CharLevel), 4);
