@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,6 +42,9 @@ struct Case {
   bool forget = false;
   const char* names = nullptr;  // of a refusal: what its line quotes
   const char* rules = "";       // of a start: the rules file it names
+  // Of a start: the answer given to the start-up question, and the window on top.
+  std::optional<const char*> charLevel = std::nullopt;
+  bool onTop = false;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << Named(c.given); }
@@ -50,6 +54,9 @@ void ExpectDecision(const Case& c, const CommandLine& line) {
   EXPECT_EQ(line.action, c.action) << line.text;
   EXPECT_EQ(line.forget, c.forget);
   EXPECT_EQ(line.rules, QString::fromUtf8(c.rules));
+  EXPECT_EQ(line.charLevel.has_value(), c.charLevel.has_value());
+  if (line.charLevel && c.charLevel) EXPECT_EQ(*line.charLevel, QString::fromUtf8(*c.charLevel));
+  EXPECT_EQ(line.onTop, c.onTop);
   switch (c.action) {
     case Action::Start:
       EXPECT_EQ(line.text, "");
@@ -103,6 +110,22 @@ const Case kAsGiven[] = {
     {{"-platform", "offscreen", "--rules", "patch.toml"}, Action::Start, false, nullptr, "patch.toml"},
     {{"-qwindowtitle", "--rules", "patch.toml"}, Action::Refuse, false, "'patch.toml' is not an option"},
     {{"--rules", "patch.toml", "--help"}, Action::Help},
+    // The start-up question's answer, in each spelling, passed on as typed:
+    // the question's own reading decides whether it stands for the answer.
+    {{"--char-level", "50"}, Action::Start, false, nullptr, "", "50"},
+    {{"--char-level=50", "--forget"}, Action::Start, true, nullptr, "", "50"},
+    {{"-char-level", "3"}, Action::Start, false, nullptr, "", "3"},
+    {{"--char-level", "abc"}, Action::Start, false, nullptr, "", "abc"},
+    {{"--char-level", ""}, Action::Start, false, nullptr, "", ""},
+    {{"--char-level", "80", "--char-level", "50"}, Action::Start, false, nullptr, "", "50"},
+    {{"-platform", "offscreen", "--char-level", "50", "--on-top"}, Action::Start, false, nullptr, "", "50",
+     true},
+    {{"--on-top"}, Action::Start, false, nullptr, "", std::nullopt, true},
+    {{"--on-top", "--on-top", "--rules", "p.toml"}, Action::Start, false, nullptr, "p.toml", std::nullopt, true},
+    {{"--char-level", "50", "--help"}, Action::Help},
+    {{"--char-level"}, Action::Refuse, false, "'--char-level'"},
+    {{"--on-top=yes"}, Action::Refuse, false, "'--on-top'"},
+    {{"--on-top", "50"}, Action::Refuse, false, "'50' is not an option"},
     // A bad argument is refused before anything else is done.
     {{"--bogus"}, Action::Refuse, false, "'--bogus' is an unknown option"},
     {{"-x"}, Action::Refuse, false, "'-x' is an unknown option"},
@@ -137,6 +160,7 @@ const Case kLeftByQt[] = {
     {{}, Action::Start},
     {{"--forget"}, Action::Start, true},
     {{"--rules", "patch.toml", "--forget"}, Action::Start, true, nullptr, "patch.toml"},
+    {{"--char-level", "50", "--on-top"}, Action::Start, false, nullptr, "", "50", true},
     {{"--version"}, Action::Version},
     {{"--rules"}, Action::Refuse, false, "'--rules'"},
     {{"-display", ":1", "--forget"},

@@ -22,6 +22,7 @@
 #include "model/state.h"
 #include "rules_file.h"
 #include "seller_memory.h"
+#include "window_settings.h"
 #include "shell.h"
 
 namespace texts = display::texts;
@@ -263,6 +264,8 @@ TEST_P(WindowManPageFiles, NamesTheFileWhereTheWindowHasIt) {
 INSTANTIATE_TEST_SUITE_P(WindowManPage, WindowManPageFiles,
                          testing::Values(KeptFile{"the kept seller", "XDG_CONFIG_HOME",
                                                   &SellerMemory::DefaultPath},
+                                         KeptFile{"the window's own choice", "XDG_CONFIG_HOME",
+                                                  +[] { return WindowSettings::Beside(SellerMemory::DefaultPath()); }},
                                          KeptFile{"the rules", "XDG_DATA_HOME", &DataFolderRulesPath}));
 
 TEST(WindowManPage, HowToUseQuotesOnlyWhatTheWindowShows) {
