@@ -207,7 +207,8 @@ TEST(CommandLineHelp, ListsTheOptionsAnErrorLineAllows) {
   auto named = OptionNames(refusal.substr(allowed));
   named.erase("-platform");  // the example of Qt's options
   EXPECT_EQ(OptionNames(listed), named) << listed << refusal;
-  EXPECT_EQ(OptionNames(listed), (std::set<std::string>{"--forget", "--rules", "-h", "--help", "--version"}));
+  EXPECT_EQ(OptionNames(listed), (std::set<std::string>{"--forget", "--rules", "--char-level", "--on-top", "-h", "--help",
+                                                         "--version"}));
 }
 
 TEST(CommandLineHelp, KeepsToEightyColumns) {

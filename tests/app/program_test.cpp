@@ -435,3 +435,88 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.rule); });
 
 }  // namespace
+
+namespace {
+
+// The seller's file that a start writes once the start-up question is
+// answered; nothing if the program ended, or wrote none before the guard. Qt
+// writes it whole under a temporary name, or with no name at all, and then
+// links it in: seen as created or moved in.
+std::optional<std::string> KeptAfterStart(const std::vector<std::string>& given) {
+  TempFolder home;
+  if (home.path().empty()) return std::nullopt;
+  const auto env = Environment(home.path());
+  const std::string folder = home.path() + "/config/" MERTSALIN_APP_ID;
+  mkdir(folder.c_str(), 0700);
+  const int watch = inotify_init1(IN_CLOEXEC);
+  int pipeFds[2];
+  if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE) < 0 ||
+      pipe2(pipeFds, O_CLOEXEC) != 0)
+    return std::nullopt;
+  const pid_t pid = Spawn(given, env, home.path() + "/out.txt", pipeFds[1]);
+  close(pipeFds[1]);
+  std::optional<std::string> kept;
+  // A guard against a program that waits on the question, so that the test
+  // fails rather than hangs; a start takes a fraction of a second.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool ended = false;
+  while (!kept && !ended) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now())
+            .count();
+    if (left <= 0) break;
+    pollfd fds[2] = {{watch, POLLIN, 0}, {pipeFds[0], POLLIN, 0}};
+    if (poll(fds, 2, static_cast<int>(left)) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (fds[0].revents & POLLIN) {
+      alignas(inotify_event) char events[4096];
+      const ssize_t n = read(watch, events, sizeof events);
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len && std::strcmp(event->name, "seller.ini") == 0) {
+          std::ifstream file(folder + "/seller.ini");
+          kept = std::string(std::istreambuf_iterator<char>(file), {});
+        }
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    if (fds[1].revents & (POLLIN | POLLHUP)) {
+      char buffer[4096];
+      if (read(pipeFds[0], buffer, sizeof buffer) <= 0) ended = true;
+    }
+  }
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(pipeFds[0]);
+  close(watch);
+  return kept;
+}
+
+struct GivenLevel {
+  std::vector<std::string> args;
+  const char* kept;  // the line of the level in the seller's file
+};
+
+void PrintTo(const GivenLevel& c, std::ostream* out) { *out << Named(c.args); }
+
+class WithCharLevel : public testing::TestWithParam<GivenLevel> {};
+
+// A level the question takes starts the window without asking: the seller is
+// kept at once, with that level.
+TEST_P(WithCharLevel, StartsWithoutTheQuestion) {
+  std::vector<std::string> args{"-platform", "offscreen"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const auto kept = KeptAfterStart(args);
+  ASSERT_TRUE(kept.has_value()) << "the program kept no seller: it waited on the question or ended";
+  EXPECT_NE(kept->find(GetParam().kept), std::string::npos) << *kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, WithCharLevel,
+                         testing::Values(GivenLevel{{"--char-level", "50"}, "charLevel=50\n"},
+                                         GivenLevel{{"--char-level=79", "--on-top"}, "charLevel=79\n"},
+                                         GivenLevel{{"--char-level", "80", "--char-level", "4"}, "charLevel=4\n"}));
+
+}  // namespace
