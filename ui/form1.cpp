@@ -60,7 +60,9 @@ TForm1::TForm1(std::unique_ptr<Prompter> givenPrompter, std::unique_ptr<SellerMe
   }
   // The start-up question comes before anything that it does not need, so that
   // it appears as soon as a bare window's would; its answer is applied once the
-  // window has been built.
+  // window has been built. Only the style goes first, so that the question
+  // looks as the later ones do whatever the desktop's style.
+  InstallWindowStyle();
   // An answer given in advance is taken as the question takes a typed one;
   // one that the question would not take as it is gets the question.
   const std::optional<Reply> charLevelAnswer =
@@ -68,7 +70,6 @@ TForm1::TForm1(std::unique_ptr<Prompter> givenPrompter, std::unique_ptr<SellerMe
           ? std::optional<Reply>(*options.charLevel)
           : AskTyped(model::Dialog::CharLevel);
 
-  InstallWindowStyle();
   InstallAccessibility();
   EnsureTahoma();
 

@@ -197,6 +197,19 @@ QColor TextColour(QWidget* control) {
   return control->palette().color(QPalette::Active, control->foregroundRole());
 }
 
+// Answers as the fake does, and notes which style the application draws with
+// when the question is asked.
+class StyleNotingPrompter : public FakePrompter {
+ public:
+  std::optional<Reply> InputBox(const QString& caption, const QString& prompt,
+                                const QString& defaultAnswer) override {
+    drawnBy.append(dynamic_cast<WindowStyle*>(QApplication::style()) ? QStringLiteral("the window's style")
+                                                                     : QApplication::style()->name());
+    return FakePrompter::InputBox(caption, prompt, defaultAnswer);
+  }
+  QStringList drawnBy;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Moment)
@@ -205,6 +218,8 @@ class StyleTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // First: the style is installed once in a run, by the first window.
+  void startUpQuestionIsDrawnByTheWindowsStyle();
   void drawnByTheWindowsStyle();
   void paletteIsTheDesktops();
   void textsFit_data();
@@ -214,6 +229,14 @@ class StyleTest : public QObject {
   void levelKeepsItsArrows();
   void captionColours();
 };
+
+void StyleTest::startUpQuestionIsDrawnByTheWindowsStyle() {
+  auto prompter = std::make_unique<StyleNotingPrompter>();
+  StyleNotingPrompter* noted = prompter.get();
+  noted->answer(QStringLiteral("50"));
+  TForm1 form(std::move(prompter));
+  QCOMPARE(noted->drawnBy, QStringList{QStringLiteral("the window's style")});
+}
 
 void StyleTest::drawnByTheWindowsStyle() {
   const Desktop desktop = ThisDesktop();
