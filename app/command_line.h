@@ -27,8 +27,8 @@ struct CommandLine {
   // last one where given more than once).
   std::optional<QString> charLevel;
   bool onTop = false;  // of a start: the window kept above others for this run
-  std::string text;     // UTF-8, ending in a newline; empty for a start
-  int exitStatus = 0;   // 0, or 2 for a refused argument
+  std::string text;    // UTF-8, ending in a newline; empty for a start
+  int exitStatus = 0;  // 0, or 2 for a refused argument
 };
 
 // The arguments as main got them, the program's name first.

@@ -70,7 +70,9 @@ int main(int argc, char* argv[]) {
     WindowSettings(WindowSettings::Beside(memory->path())).Forget();
   }
 
-  TForm1 form(nullptr, std::move(memory), nullptr, {.charLevel = line.charLevel, .onTop = line.onTop});  // asks the character level before it is first shown
+  // Asks the character level, unless --char-level answered it, before it is
+  // first shown.
+  TForm1 form(nullptr, std::move(memory), nullptr, {.charLevel = line.charLevel, .onTop = line.onTop});
   form.show();
   return app.exec();
 }

@@ -118,10 +118,21 @@ const Case kAsGiven[] = {
     {{"--char-level", "abc"}, Action::Start, false, nullptr, "", "abc"},
     {{"--char-level", ""}, Action::Start, false, nullptr, "", ""},
     {{"--char-level", "80", "--char-level", "50"}, Action::Start, false, nullptr, "", "50"},
-    {{"-platform", "offscreen", "--char-level", "50", "--on-top"}, Action::Start, false, nullptr, "", "50",
+    {{"-platform", "offscreen", "--char-level", "50", "--on-top"},
+     Action::Start,
+     false,
+     nullptr,
+     "",
+     "50",
      true},
     {{"--on-top"}, Action::Start, false, nullptr, "", std::nullopt, true},
-    {{"--on-top", "--on-top", "--rules", "p.toml"}, Action::Start, false, nullptr, "p.toml", std::nullopt, true},
+    {{"--on-top", "--on-top", "--rules", "p.toml"},
+     Action::Start,
+     false,
+     nullptr,
+     "p.toml",
+     std::nullopt,
+     true},
     {{"--char-level", "50", "--help"}, Action::Help},
     {{"--char-level"}, Action::Refuse, false, "'--char-level'"},
     {{"--on-top=yes"}, Action::Refuse, false, "'--on-top'"},
@@ -207,8 +218,8 @@ TEST(CommandLineHelp, ListsTheOptionsAnErrorLineAllows) {
   auto named = OptionNames(refusal.substr(allowed));
   named.erase("-platform");  // the example of Qt's options
   EXPECT_EQ(OptionNames(listed), named) << listed << refusal;
-  EXPECT_EQ(OptionNames(listed), (std::set<std::string>{"--forget", "--rules", "--char-level", "--on-top", "-h", "--help",
-                                                         "--version"}));
+  EXPECT_EQ(OptionNames(listed), (std::set<std::string>{"--forget", "--rules", "--char-level", "--on-top",
+                                                        "-h", "--help", "--version"}));
 }
 
 TEST(CommandLineHelp, KeepsToEightyColumns) {

@@ -517,6 +517,7 @@ TEST_P(WithCharLevel, StartsWithoutTheQuestion) {
 INSTANTIATE_TEST_SUITE_P(Program, WithCharLevel,
                          testing::Values(GivenLevel{{"--char-level", "50"}, "charLevel=50\n"},
                                          GivenLevel{{"--char-level=79", "--on-top"}, "charLevel=79\n"},
-                                         GivenLevel{{"--char-level", "80", "--char-level", "4"}, "charLevel=4\n"}));
+                                         GivenLevel{{"--char-level", "80", "--char-level", "4"},
+                                                    "charLevel=4\n"}));
 
 }  // namespace

@@ -261,12 +261,12 @@ TEST_P(WindowManPageFiles, NamesTheFileWhereTheWindowHasIt) {
       << environment << "\ndoes not name " << file.variable;
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManPage, WindowManPageFiles,
-                         testing::Values(KeptFile{"the kept seller", "XDG_CONFIG_HOME",
-                                                  &SellerMemory::DefaultPath},
-                                         KeptFile{"the window's own choice", "XDG_CONFIG_HOME",
-                                                  +[] { return WindowSettings::Beside(SellerMemory::DefaultPath()); }},
-                                         KeptFile{"the rules", "XDG_DATA_HOME", &DataFolderRulesPath}));
+INSTANTIATE_TEST_SUITE_P(
+    WindowManPage, WindowManPageFiles,
+    testing::Values(KeptFile{"the kept seller", "XDG_CONFIG_HOME", &SellerMemory::DefaultPath},
+                    KeptFile{"the window's own choice", "XDG_CONFIG_HOME",
+                             +[] { return WindowSettings::Beside(SellerMemory::DefaultPath()); }},
+                    KeptFile{"the rules", "XDG_DATA_HOME", &DataFolderRulesPath}));
 
 TEST(WindowManPage, HowToUseQuotesOnlyWhatTheWindowShows) {
   const auto quotes = Quotes(Prose(Section("HOW TO USE")));

@@ -25,11 +25,12 @@ struct Started {
     prompter = fake.get();
     setup(*prompter);
     form = std::make_unique<TForm1>(std::move(fake),
-                                    memory.isEmpty() ? nullptr : std::make_unique<SellerMemory>(memory), nullptr,
-                                    options);
+                                    memory.isEmpty() ? nullptr : std::make_unique<SellerMemory>(memory),
+                                    nullptr, options);
   }
   explicit Started(const StartOptions& options, const QString& memory = QString())
-      : Started(options, [](FakePrompter&) {}, memory) {}
+      : Started(
+            options, [](FakePrompter&) {}, memory) {}
 
   void show() {
     form->show();

@@ -66,7 +66,9 @@ QRect LineEditRoom(const QLineEdit* e) {
   opt.state |= QStyle::State_Sunken;
   if (e->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
   opt.features = QStyleOptionFrame::None;
-  return e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins())
+  return e->style()
+      ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+      .marginsRemoved(e->textMargins())
       .adjusted(2, 1, -2, -1);
 }
 
@@ -85,8 +87,8 @@ QStyleOptionSpinBox SpinOption(const QAbstractSpinBox* spin) {
   opt.initFrom(spin);
   opt.frame = spin->hasFrame();
   opt.buttonSymbols = spin->buttonSymbols();
-  opt.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
-                    QStyle::SC_SpinBoxDown;
+  opt.subControls =
+      QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
   return opt;
 }
 
@@ -186,10 +188,14 @@ struct Caption {
 const QColor kBlack(0, 0, 0), kMaroon(128, 0, 0), kGreen(0, 128, 0), kBlue(0, 0, 255), kRed(255, 0, 0);
 
 const Caption kCaptions[] = {
-    {"lbPendName", kMaroon}, {"lbLevel", kBlue},      {"lbMaxLevel", kBlue},      {"lbTax", kRed},
-    {"lbGuild", kMaroon},    {"lbFG", kGreen},        {"lbCrystPrice", kGreen},   {"lbMinGold", kBlack},
-    {"lbIncome", kBlack},    {"leSellPriceLabel", kBlue}, {"bMax", kBlue},         {"bCalc", kBlack},
-    {"bChange", kBlack},     {"cbLaw", kBlack},       {"leSellPrice", kBlack},    {"cbRestype", kBlack},
+    {"lbPendName", kMaroon},  {"lbLevel", kBlue},
+    {"lbMaxLevel", kBlue},    {"lbTax", kRed},
+    {"lbGuild", kMaroon},     {"lbFG", kGreen},
+    {"lbCrystPrice", kGreen}, {"lbMinGold", kBlack},
+    {"lbIncome", kBlack},     {"leSellPriceLabel", kBlue},
+    {"bMax", kBlue},          {"bCalc", kBlack},
+    {"bChange", kBlack},      {"cbLaw", kBlack},
+    {"leSellPrice", kBlack},  {"cbRestype", kBlack},
 };
 
 QColor TextColour(QWidget* control) {
@@ -262,7 +268,8 @@ void StyleTest::paletteIsTheDesktops() {
   QVERIFY(own);
   QPalette expected = own->standardPalette();
   own->polish(expected);
-  if (!desktop.gtk) QCOMPARE(QApplication::palette().color(QPalette::Window), expected.color(QPalette::Window));
+  if (!desktop.gtk)
+    QCOMPARE(QApplication::palette().color(QPalette::Window), expected.color(QPalette::Window));
   // The window's face is the palette's button colour.
   const QImage drawn = w.form->grab().toImage();
   QCOMPARE(drawn.pixelColor(QPoint(2, 2) * w.form->devicePixelRatioF()),
@@ -315,9 +322,12 @@ void StyleTest::listsShowTheirArrow() {
   auto* combo = w.find<QComboBox>(list.toLatin1().constData());
   QCOMPARE(combo->isEnabled(), moment != Moment::FirstStart);
   const QStyleOptionComboBox opt = ComboOption(combo);
-  const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
-  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
-  QVERIFY2(arrow.width() >= 8 && arrow.height() >= 8, qPrintable(QStringLiteral("%1 x %2").arg(arrow.width()).arg(arrow.height())));
+  const QRect arrow =
+      combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo);
+  const QRect field =
+      combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+  QVERIFY2(arrow.width() >= 8 && arrow.height() >= 8,
+           qPrintable(QStringLiteral("%1 x %2").arg(arrow.width()).arg(arrow.height())));
   QVERIFY(combo->rect().contains(arrow));
   QVERIFY(!arrow.intersects(field));
   QVERIFY(!arrow.intersects(combo->lineEdit()->geometry()));
@@ -327,7 +337,8 @@ void StyleTest::levelKeepsItsArrows() {
   Window w = WindowAt(Moment::HighestLevel);
   auto* level = w.find<QSpinBox>("seLevel");
   const QStyleOptionSpinBox opt = SpinOption(level);
-  const QRect field = level->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, level);
+  const QRect field =
+      level->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxEditField, level);
   for (QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
     const QRect r = level->style()->subControlRect(QStyle::CC_SpinBox, &opt, arrow, level);
     QVERIFY(r.width() >= 8 && r.height() >= 4);
