@@ -155,7 +155,9 @@ WindowView Describe(const model::CalcState& s) {
                .value = s.PendLevel,
                .minimum = model::kMinPendLevel,
                .maximum = row.Overlevel});
-  c.push_back({.name = "lbMaxLevel", .text = Decimal(row.Overlevel)});
+  c.push_back({.name = "lbMaxLevel",
+               .text = Decimal(row.Overlevel),
+               .accessibleName = Join({texts::kTopLevelName, Decimal(row.Overlevel)})});
   c.push_back({.name = "bMax", .hint = Text(texts::kMaxHint)});
 
   // The seller: farmer group, crystal rate, guild, bag, law and tax.
@@ -265,8 +267,8 @@ std::vector<ControlView> Fixed() {
       {.name = "cbLaw", .text = Text(texts::kLaw)},
       {.name = "imGold", .picture = "coins/gold"},
       {.name = "imCrys", .picture = "coins/crystal"},
-      {.name = "imC", .picture = "icons/crystal_s"},
-      {.name = "imG", .picture = "icons/gold_s"},
+      {.name = "imC", .accessibleName = Text(texts::kCrystalSignName), .picture = "icons/crystal_s"},
+      {.name = "imG", .accessibleName = Text(texts::kGoldSignName), .picture = "icons/gold_s"},
       {.name = "cbRestype",
        .items = std::vector<std::string>(texts::kCurrencies.begin(), texts::kCurrencies.end())},
       {.name = "leSellPriceLabel", .text = Text(texts::kSellPriceCaption)},

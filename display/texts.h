@@ -127,6 +127,10 @@ inline constexpr Text kCurrencyListName = "Валюта продажи";
 inline constexpr Text kInGold = "Золото. ";
 inline constexpr Text kInCrystals = "Кристаллы. ";
 inline constexpr Text kNoPriceName = "Нет цены";
+inline constexpr Text kTopLevelName = "Высший уровень: ";
+// The signs either side of the crystal rate: one crystal is worth so much gold.
+inline constexpr Text kCrystalSignName = "Кристалл";
+inline constexpr Text kGoldSignName = "Золото";
 inline constexpr Text kSellPriceName = "Цена продажи";
 // The calculate button in Russian letters, as a screen reader should say it.
 inline constexpr Text kCalcName = "Рассчитать";

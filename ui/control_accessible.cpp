@@ -1,6 +1,9 @@
 #include "control_accessible.h"
 
 #include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include "acting.h"
@@ -23,9 +26,26 @@ QWidget* StandInOf(const QWidget* w) {
   return acting ? acting->focusStandIn() : nullptr;
 }
 
+// The control a caption names, which acts for it: the caption is read as that
+// control's label and is no second control of its own.
+QWidget* NamedBy(const QWidget* w) {
+  const auto* label = qobject_cast<const QLabel*>(w);
+  return label ? label->buddy() : nullptr;
+}
+
+// What a caption shows, without markup.
+QString Shown(const QLabel* label) {
+  const bool plain = label->textFormat() == Qt::PlainText ||
+                     (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+  // Markup would also fold the runs of spaces a caption is set with.
+  return plain ? label->text() : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+}
+
 }  // namespace
 
 QAccessible::Role ControlAccessible::role() const {
+  // Static text is what the bridge offers as a label.
+  if (NamedBy(widget())) return QAccessible::StaticText;
   switch (ActsOf(widget())) {
     case Acts::Press:
       return QAccessible::Button;
@@ -39,23 +59,40 @@ QAccessible::Role ControlAccessible::role() const {
 
 QAccessible::State ControlAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  // A control whose focus another takes is focused through that one.
-  if (const QWidget* other = StandInOf(widget())) state.focusable = other->focusPolicy() != Qt::NoFocus;
+  if (NamedBy(widget())) {
+    state.focusable = false;
+    state.focused = false;
+  } else if (const QWidget* other = StandInOf(widget())) {
+    // A control whose focus another takes is focused through that one.
+    state.focusable = other->focusPolicy() != Qt::NoFocus;
+  }
   return state;
 }
 
 QString ControlAccessible::text(QAccessible::Text t) const {
+  const auto* label = qobject_cast<const QLabel*>(widget());
+  // A label is read as it shows: the name of the control it labels is that
+  // control's, not a second copy of it.
+  if (t == QAccessible::Name && label && NamedBy(label)) return Shown(label);
   QString text = QAccessibleWidget::text(t);
-  // A caption without a name of its own is read as it shows, without markup.
-  if (t == QAccessible::Name && text.isEmpty())
-    if (const auto* label = qobject_cast<const QLabel*>(widget()))
-      text = label->textFormat() == Qt::PlainText
-                 ? label->text()
-                 : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+  // A caption without a name of its own is read as it shows.
+  if (t == QAccessible::Name && text.isEmpty() && label) text = Shown(label);
   return text;
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> ControlAccessible::relations(
+    QAccessible::Relation match) const {
+  auto rels = QAccessibleWidget::relations(match);
+  if (match & QAccessible::Labelled)
+    if (QWidget* named = NamedBy(widget()))
+      if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(named))
+        rels.append({iface, QAccessible::Labelled});
+  return rels;
+}
+
 QStringList ControlAccessible::actionNames() const {
+  // A label leaves its control's actions to that control.
+  if (NamedBy(widget())) return {};
   QStringList names;
   if (widget()->isEnabled()) {
     const Acts acts = ActsOf(widget());
@@ -67,12 +104,21 @@ QStringList ControlAccessible::actionNames() const {
 }
 
 void ControlAccessible::doAction(const QString& action) {
-  if (!widget()->isEnabled()) return;
-  auto* acting = qobject_cast<Acting*>(widget());
+  if (!widget()->isEnabled() || NamedBy(widget())) return;
   if (action == pressAction()) {
-    if (acting) acting->activate();
+    // A press may open a dialog, which runs until it is answered: the screen
+    // reader that asked is answered first, and the control acts on the next
+    // turn of the event loop, as it would for a key.
+    QPointer<QWidget> control = widget();
+    QMetaObject::invokeMethod(
+        widget(),
+        [control] {
+          if (auto* acting = qobject_cast<Acting*>(control.data()); acting && control->isEnabled())
+            acting->activate();
+        },
+        Qt::QueuedConnection);
   } else if (action == showMenuAction()) {
-    if (acting) acting->requestMenu();
+    if (auto* acting = qobject_cast<Acting*>(widget())) acting->requestMenu();
   } else if (QWidget* other = StandInOf(widget()); other && action == setFocusAction()) {
     other->setFocus(Qt::OtherFocusReason);
   } else {

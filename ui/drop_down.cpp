@@ -1,6 +1,8 @@
 #include "drop_down.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -20,7 +22,15 @@ void DropDown::hidePopup() {
   // Hiding the control hides its list again: only a list that was open closes.
   const bool open = view()->isVisible();
   QComboBox::hidePopup();
-  if (open) ReportClose();
+  if (!open) return;
+  // The list's items took a screen reader's focus while it was open, and the
+  // keyboard's focus comes back without a change Qt would tell of: told here,
+  // so that no hidden item stays the focused one.
+  if (QWidget* focus = QApplication::focusWidget()) {
+    QAccessibleEvent back(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&back);
+  }
+  ReportClose();
 }
 
 void DropDown::ReportClose() {

@@ -129,6 +129,8 @@ void TForm1::ConnectHandlers() {
     connect(price, &Label::menuRequested, this,
             [this, price] { OpenCopyMenu(price, QPoint(0, price->height()), true); });
   }
+  // Only now is it known which of them act besides.
+  for (Label* price : PriceLabels()) PriceStop(price);
   connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
   connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
 
@@ -136,6 +138,7 @@ void TForm1::ConnectHandlers() {
   connect(cbMain, &DropDown::closedUp, this, &TForm1::cbMainCloseUp);
   connect(seLevel, &QSpinBox::valueChanged, this, &TForm1::seLevelChange);
   connect(seLevel, &LevelSpinBox::fieldClicked, this, &TForm1::seLevelClick);
+  connect(seLevel, &LevelSpinBox::topRequested, this, &TForm1::bMaxClick);
   connect(bMax, &QPushButton::clicked, this, &TForm1::bMaxClick);
   // Not its click: a screen reader switches the box without one. The refresh
   // writes the box without a signal.

@@ -145,6 +145,11 @@ class TForm1 : public QWidget {
   void SetUpOnTop(bool forThisRun);
   // The labels that display::kPriceLabels names, in its order.
   std::vector<Label*> PriceLabels() const;
+  // A price label is a tab stop while it has an amount to copy or acts on
+  // its own; the focus leaves one that stops being one.
+  void PriceStop(Label* price);
+  // Says what the copy put on the clipboard, in a balloon at the label.
+  void ReportCopied(Label* price, const QString& amount);
   // Colours (form1_colours.cpp): the text colour of a control, kept to be
   // chosen again when the palette changes.
   void Colour(QWidget* w, Ink ink, Surface surface = Surface::Face);

@@ -2,11 +2,14 @@
 // then refreshes the window. The number dialogs are in form1_dialogs.cpp.
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include "display/explain.h"
@@ -15,6 +18,30 @@
 #include "model/actions.h"
 #include "model/sale.h"
 #include "utf8.h"
+
+namespace {
+
+// How long the balloon that tells of a copy waits for the window to be
+// active again: turns of so many milliseconds.
+constexpr int kCopiedWaitMs = 10;
+constexpr int kCopiedWaitTurns = 50;
+
+// A balloon goes at once when a window is activated or a control takes the
+// focus, which the copy menu's closing brings about a turn or two after the
+// copy: the balloon is shown once the menu has gone and the window is active
+// again (or, where the desktop gives the window no activation, after a
+// while), for as long as a hint stays.
+void ShowCopied(const QPointer<Label>& price, const QString& text, int turnsLeft) {
+  if (!price) return;
+  if (turnsLeft > 0 && (QApplication::activePopupWidget() || !price->isActiveWindow())) {
+    QTimer::singleShot(kCopiedWaitMs, price, [price, text, turnsLeft] { ShowCopied(price, text, turnsLeft - 1); });
+    return;
+  }
+  QToolTip::showText(price->mapToGlobal(QPoint(0, price->height())), text, price, QRect(),
+                     display::kHintHideDelayMs);
+}
+
+}  // namespace
 
 // --- Pendant and level ------------------------------------------------------
 
@@ -118,8 +145,15 @@ void TForm1::OpenCopyMenu(Label* price, QPoint at, bool byKeyboard) {
 void TForm1::MenuItem1Click() {
   // The amount as the label groups it, so that it pastes back as shown; a
   // label that shows none leaves the clipboard as it was.
-  if (pmMinComponent && pmMinComponent->copy())
+  if (pmMinComponent && pmMinComponent->copy()) {
     QGuiApplication::clipboard()->setText(*pmMinComponent->copy());
+    ReportCopied(pmMinComponent, *pmMinComponent->copy());
+  }
+}
+
+void TForm1::ReportCopied(Label* price, const QString& amount) {
+  const QString text = FromUtf8(display::CopiedReport(amount.toStdString()));
+  QTimer::singleShot(0, price, [price = QPointer<Label>(price), text] { ShowCopied(price, text, kCopiedWaitTurns); });
 }
 
 void TForm1::MenuItem2Click() {

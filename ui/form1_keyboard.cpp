@@ -30,7 +30,10 @@ void TForm1::SetUpKeyboard() {
   lbGuild->setFocusStandIn(imGuild);
   imCryst_s->setFocusStandIn(imGold);
   imGold_S->setFocusStandIn(imCrys);
-  // A screen reader reads these captions as the names of the controls beside them.
+  // A screen reader reads these captions as the labels of the controls beside
+  // them (the pendant's title and the guild's name those of their pictures,
+  // which act for them).
+  lbPendName->setBuddy(imPend);
   lbGuild->setBuddy(imGuild);
   lbLevel->setBuddy(seLevel);
   leSellPriceLabel->setBuddy(leSellPrice);

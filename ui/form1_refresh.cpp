@@ -96,5 +96,14 @@ void TForm1::Apply(const display::ControlView& c) {
   }
   if (c.enabled) w->setEnabled(*c.enabled);
   if (c.shown) w->setVisible(*c.shown);
-  if (label && c.copyable) label->setCopy(c.copy ? std::optional(FromUtf8(*c.copy)) : std::nullopt);
+  if (label && c.copyable) {
+    label->setCopy(c.copy ? std::optional(FromUtf8(*c.copy)) : std::nullopt);
+    PriceStop(label);
+  }
+}
+
+void TForm1::PriceStop(Label* price) {
+  const bool stop = price->copy() || price->acts() != Acts::Nothing;
+  price->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+  if (!stop && price->hasFocus()) focusNextPrevChild(true);
 }

@@ -18,10 +18,10 @@ void Label::setCaption(const QString& text) {
 }
 
 bool Label::focusNextPrevChild(bool next) {
-  // Going back, Qt's label finds its one link again and again and never lets
-  // the focus go: backwards the link is passed like any other stop.
-  if (!next) return QWidget::focusNextPrevChild(next);
-  return QLabel::focusNextPrevChild(next);
+  // Qt's label steps through its links before it lets the focus go, which
+  // made the one link two stops forwards (and an endless one backwards): the
+  // link is one stop, and Space follows it.
+  return QWidget::focusNextPrevChild(next);
 }
 
 bool Label::DrawsPlain() const {

@@ -5,6 +5,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+namespace {
+
+// The levels that Page Up and Page Down step.
+constexpr int kPage = 10;
+
+}  // namespace
+
 LevelSpinBox::LevelSpinBox(QWidget* parent, const QString& name) : QSpinBox(parent), announced_(value()) {
   setObjectName(name);
   connect(this, &QSpinBox::valueChanged, this, &LevelSpinBox::announceValue);
@@ -37,6 +44,26 @@ void LevelSpinBox::announceValue() {
 void LevelSpinBox::keyPressEvent(QKeyEvent* e) {
   // The number cannot be typed: Space asks for it, as a click on it does.
   if (space_.press(e)) return;
+  // Qt's own take these to the read-only number's cursor, and steps a page
+  // only as far as its step type and acceleration make it.
+  if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+    switch (e->key()) {
+      case Qt::Key_Home:
+        if (isEnabled()) setValue(minimum());
+        return;
+      case Qt::Key_End:
+        if (isEnabled()) emit topRequested();
+        return;
+      case Qt::Key_PageUp:
+        if (isEnabled()) stepBy(kPage);
+        return;
+      case Qt::Key_PageDown:
+        if (isEnabled()) stepBy(-kPage);
+        return;
+      default:
+        break;
+    }
+  }
   QSpinBox::keyPressEvent(e);
 }
 

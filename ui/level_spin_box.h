@@ -6,7 +6,9 @@
 #include "space_key.h"
 
 // The level selector: the number can be stepped, not typed; a click on the
-// number field (not on the arrows), or Space, is reported.
+// number field (not on the arrows), or Space, is reported. The arrows step one
+// level, Page Up and Page Down ten, Home goes to level 1 and End asks for the
+// top level, as the button beside it does.
 class LevelSpinBox : public QSpinBox {
   Q_OBJECT
  public:
@@ -18,6 +20,8 @@ class LevelSpinBox : public QSpinBox {
 
  signals:
   void fieldClicked();
+  // End: the top level, which the window sets as its button does.
+  void topRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;

@@ -289,6 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{
             "other_currency_not_chosen", Start, {.name = "imGold", .accessibleName = "Продажа за золото"}},
         ShowCase{"level_selector_named", Start, {.name = "seLevel", .accessibleName = "Уровень кулона"}},
+        ShowCase{"top_level_named_not_a_bare_number",
+                 [] {
+                   auto s = Start();
+                   model::ChoosePendant(s, 1);
+                   return s;
+                 },
+                 {.name = "lbMaxLevel", .text = "100", .accessibleName = "Высший уровень: 100"}},
+        ShowCase{"top_level_of_a_single_level_pendant",
+                 Start,
+                 {.name = "lbMaxLevel", .text = "1", .accessibleName = "Высший уровень: 1"}},
         ShowCase{"price_field_named", Start, {.name = "leSellPrice", .accessibleName = "Цена продажи"}}),
     [](const auto& info) { return std::string(info.param.rule); });
 
@@ -379,8 +389,8 @@ INSTANTIATE_TEST_SUITE_P(
                    .link = "https://" MERTSALIN_WIKI_HOST "/index.php?title=Programms"}},
         FixedCase{"gold_coin", {.name = "imGold", .picture = "coins/gold"}},
         FixedCase{"crystal", {.name = "imCrys", .picture = "coins/crystal"}},
-        FixedCase{"rate_signs", {.name = "imC", .picture = "icons/crystal_s"}},
-        FixedCase{"rate_sign_gold", {.name = "imG", .picture = "icons/gold_s"}},
+        FixedCase{"rate_signs", {.name = "imC", .accessibleName = "Кристалл", .picture = "icons/crystal_s"}},
+        FixedCase{"rate_sign_gold", {.name = "imG", .accessibleName = "Золото", .picture = "icons/gold_s"}},
         FixedCase{"small_crystal_shown", {.name = "imCryst_s", .shown = true, .picture = "icons/crystal_s"}},
         FixedCase{"small_gold_hidden", {.name = "imGold_S", .shown = false, .picture = "icons/gold_s"}},
         FixedCase{"currency_list_off_at_level_1",

@@ -3,6 +3,7 @@
 // action that does what the player's click does.
 
 #include <QAccessible>
+#include <algorithm>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -35,6 +36,14 @@ QString MainAction(QAccessibleActionInterface* actions) {
 
 const QString kStale = QStringLiteral("stale");
 
+// Where a screen reader presses for a click on `control`: the control itself,
+// or the one a caption labels, which acts for it.
+QString PressTarget(Window& w, const QString& control) {
+  if (auto* label = qobject_cast<QLabel*>(w.find(control.toLatin1().constData())); label && label->buddy())
+    return label->buddy()->objectName();
+  return control;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -45,6 +54,14 @@ class AccessibilityTest : public QObject {
   void cleanup();
   void controlsSayWhatTheyAreAndHold_data();
   void controlsSayWhatTheyAreAndHold();
+  void windowIsAFrame();
+  void captionIsTheLabelOfWhatItNames_data();
+  void captionIsTheLabelOfWhatItNames();
+  void everyPictureIsNamed();
+  void pressReturnsBeforeTheDialogOpens_data();
+  void pressReturnsBeforeTheDialogOpens();
+  void levelStepsOneLevel_data();
+  void levelStepsOneLevel();
   void pressDoesWhatAClickDoes_data();
   void pressDoesWhatAClickDoes();
   void priceLabelsOfferTheCopyMenu_data();
@@ -74,81 +91,91 @@ void AccessibilityTest::controlsSayWhatTheyAreAndHold_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("description");  // the hint; empty where there is none
   QTest::addColumn<QString>("action");       // what pressing it is called
+  QTest::addColumn<bool>("focusable");
   const int button = QAccessible::Button;
   const QString press = QAccessibleActionInterface::pressAction();
   const QString menu = QAccessibleActionInterface::showMenuAction();
   // The default pendant, a seller of character level 50.
-  QTest::newRow("pendant title: a button naming pendant, level and resales")
-      << "lbPendName" << button << "Кулон: Нубайчик (ур.1)  ПП: 10"
-      << "Для выбора кулона кликните по названию" << press;
-  QTest::newRow("pendant picture: the same button, the shop price as its hint")
+  const int label = QAccessible::StaticText;  // a label, to the bridge
+  QTest::newRow("pendant title: the picture's label, read as it shows, no second button")
+      << "lbPendName" << label << "Нубайчик (ур.1)  ПП: 10"
+      << "Для выбора кулона кликните по названию" << "" << false;
+  QTest::newRow("pendant picture: the one button, the shop price as its hint")
       << "imPend" << button << "Кулон: Нубайчик (ур.1)  ПП: 10"
-      << "Цена в лавке: 3 кри/зел" << press;
+      << "Цена в лавке: 3 кри/зел" << press << true;
   QTest::newRow("resales: a button that says how many are left")
       << "lbReSell" << button << "Перепродаж осталось: 10"
-      << "Количество перепродаж. Кликните, чтобы изменить..." << press;
+      << "Количество перепродаж. Кликните, чтобы изменить..." << press << true;
   QTest::newRow("bag picture: a button naming the bag") << "imBag" << button << "Сумка: Рюкзачубище: 12 мест"
-                                                        << "Рюкзачубище: 12 мест" << press;
+                                                        << "Рюкзачубище: 12 мест" << press << true;
   QTest::newRow("guild picture: a button naming the guild") << "imGuild" << button << "Гильдия: Безгильдийный"
-                                                            << "Безгильдийный" << press;
-  QTest::newRow("guild name: the same button, without a hint")
-      << "lbGuild" << button << "Гильдия: Безгильдийный"
-      << "" << press;
+                                                            << "Безгильдийный" << press << true;
+  QTest::newRow("guild name: the picture's label, no second button")
+      << "lbGuild" << label << "Безгильдийный"
+      << "" << "" << false;
+  QTest::newRow("level caption: the selector's label") << "lbLevel" << label << "Уровень кулона:"
+                                                       << "" << "" << false;
+  QTest::newRow("top level: named, not a bare number") << "lbMaxLevel" << int(QAccessible::StaticText)
+                                                       << "Высший уровень: 1" << "" << "" << false;
+  QTest::newRow("crystal sign left of the rate") << "imC" << int(QAccessible::Graphic) << "Кристалл"
+                                                 << "" << "" << false;
+  QTest::newRow("gold sign right of the rate, the rate's hint") << "imG" << int(QAccessible::Graphic)
+                                                                << "Золото" << "Цена кристалла" << "" << false;
   QTest::newRow("farmer group: a button with the character level")
       << "lbFG" << button << "Уровень персонажа 50, ФГ: 50 - 54"
-      << "Ваша фермерская группа (продавца)" << press;
+      << "Ваша фермерская группа (продавца)" << press << true;
   QTest::newRow("crystal rate: a button with the rate in gold")
       << "lbCrystPrice" << button << "Цена кристалла в золоте: 2880"
-      << "Цена кристалла" << press;
+      << "Цена кристалла" << press << true;
   QTest::newRow("gold coin: a button, not chosen") << "imGold" << button << "Продажа за золото"
-                                                   << "Цена золотом" << press;
+                                                   << "Цена золотом" << press << true;
   QTest::newRow("crystal: a button, chosen") << "imCrys" << button << "Продажа за кристаллы, выбрано"
-                                             << "Цена кристаллами" << press;
+                                             << "Цена кристаллами" << press << true;
   QTest::newRow("small crystal: a button that says what it switches to")
       << "imCryst_s" << button << "Продажа за кристаллы. Сменить на золото"
-      << "Кликните, для оплаты золотом" << press;
+      << "Кликните, для оплаты золотом" << press << true;
   QTest::newRow("small coin, hidden while crystals are chosen: still described")
       << "imGold_S" << button << "Продажа за золото. Сменить на кристаллы"
-      << "Кликните, для оплаты кристаллами" << press;
+      << "Кликните, для оплаты кристаллами" << press << true;
   QTest::newRow("law: a check box with its two-line hint")
       << "cbLaw" << int(QAccessible::CheckBox) << "Закон о нулевом налоге"
       << "Толстосумы освобождены от налога.\r\nДругие гильдии платят на 50% больше."
-      << QAccessibleActionInterface::toggleAction();
+      << QAccessibleActionInterface::toggleAction() << true;
   // On Linux Qt names a list by its chosen item (the AT-SPI bridge leaves the
   // rest to label relations), so a list says what it holds.
   QTest::newRow("pendant list, hidden until opened: the chosen pendant")
       << "cbMain" << int(QAccessible::ComboBox) << "Нубайчик"
-      << "" << press;
+      << "" << press << true;
   QTest::newRow("currency list: the chosen currency")
       << "cbRestype" << int(QAccessible::ComboBox) << "Продажа за кристаллы"
       << ""
-      << "";
+      << "" << true;
   QTest::newRow("level selector, locked on a single-level pendant")
       << "seLevel" << int(QAccessible::SpinBox) << "Уровень кулона"
       << ""
-      << "";
+      << "" << true;
   QTest::newRow("sale price") << "leSellPrice" << int(QAccessible::EditableText) << "Цена продажи"
                               << ""
-                              << "";
+                              << "" << true;
   QTest::newRow("link to the other programs") << "llBP" << int(QAccessible::Link) << "Другие программы..."
-                                              << "" << press;
+                                              << "" << press << true;
   QTest::newRow("calculate, said in Russian letters") << "bCalc" << button << "Рассчитать"
-                                                      << "Расчитать доход с продажи по этой цене" << press;
+                                                      << "Расчитать доход с продажи по этой цене" << press << true;
   QTest::newRow("change pendant") << "bChange" << button << "Сменить кулон"
-                                  << "" << press;
-  QTest::newRow("lower gold bound: its currency, then no price")
+                                  << "" << press << true;
+  QTest::newRow("lower gold bound: its currency, then no price; nothing to copy, no tab stop")
       << "lbMinGold" << int(QAccessible::StaticText) << "Золото. Нет цены"
-      << "" << menu;
+      << "" << menu << false;
   QTest::newRow("upper crystal bound: its currency, then the whole caption")
       << "lbMaxCrys" << int(QAccessible::StaticText) << "Кристаллы. Максимум: 3"
-      << "" << menu;
+      << "" << menu << true;
   QTest::newRow("tax paid: the whole caption")
       << "lbSellTax" << int(QAccessible::StaticText) << "Вы заплатили налог:  1"
-      << "" << menu;
+      << "" << menu << true;
   // Its press asks the income wanted; its copy menu is the price labels' own.
   QTest::newRow("income: a button with the whole caption")
       << "lbIncome" << button << "Вы получили:             0"
-      << "" << press;
+      << "" << press << true;
 }
 
 void AccessibilityTest::controlsSayWhatTheyAreAndHold() {
@@ -157,6 +184,7 @@ void AccessibilityTest::controlsSayWhatTheyAreAndHold() {
   QFETCH(QString, name);
   QFETCH(QString, description);
   QFETCH(QString, action);
+  QFETCH(bool, focusable);
   Window w = acting::startedWindow();
   w.show();
   QAccessibleInterface* iface = Accessible(w, control);
@@ -164,7 +192,10 @@ void AccessibilityTest::controlsSayWhatTheyAreAndHold() {
   QCOMPARE(int(iface->role()), role);
   QCOMPARE(iface->text(QAccessible::Name), name);
   QCOMPARE(iface->text(QAccessible::Description), description);
-  QVERIFY(iface->state().focusable);
+  QCOMPARE(bool(iface->state().focusable), focusable);
+  // A caption that names another control acts through it, never by itself.
+  if (PressTarget(w, control) != control)
+    QVERIFY(!iface->actionInterface() || iface->actionInterface()->actionNames().isEmpty());
   // Found where a screen reader looks: among the window's children.
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
   QVERIFY(window->indexOfChild(iface) >= 0);
@@ -173,6 +204,143 @@ void AccessibilityTest::controlsSayWhatTheyAreAndHold() {
     QVERIFY2(iface->actionInterface()->actionNames().contains(action),
              qPrintable(iface->actionInterface()->actionNames().join(u',')));
   }
+}
+
+void AccessibilityTest::windowIsAFrame() {
+  Window w;
+  w.show();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
+  QCOMPARE(int(window->role()), int(QAccessible::Window));
+  QCOMPARE(window->text(QAccessible::Name), w.form->windowTitle());
+  QVERIFY(window->indexOfChild(Accessible(w, QStringLiteral("imPend"))) >= 0);
+}
+
+void AccessibilityTest::captionIsTheLabelOfWhatItNames_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("control");
+  QTest::newRow("the pendant's title names its picture") << "lbPendName"
+                                                         << "imPend";
+  QTest::newRow("the guild's name names its picture") << "lbGuild"
+                                                      << "imGuild";
+  QTest::newRow("the level caption names the selector") << "lbLevel"
+                                                        << "seLevel";
+  QTest::newRow("the price caption names the field") << "leSellPriceLabel"
+                                                     << "leSellPrice";
+}
+
+void AccessibilityTest::captionIsTheLabelOfWhatItNames() {
+  QFETCH(QString, caption);
+  QFETCH(QString, control);
+  Window w = acting::startedWindow();
+  w.show();
+  QAccessibleInterface* label = Accessible(w, caption);
+  QAccessibleInterface* named = Accessible(w, control);
+  QCOMPARE(int(label->role()), int(QAccessible::StaticText));
+  QVERIFY(!label->actionInterface() || label->actionInterface()->actionNames().isEmpty());
+  const auto labels = label->relations(QAccessible::Labelled);
+  QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const auto& r) { return r.first->object() == named->object(); }));
+  const auto labelledBy = named->relations(QAccessible::Label);
+  QVERIFY(std::any_of(labelledBy.begin(), labelledBy.end(),
+                      [&](const auto& r) { return r.first->object() == label->object(); }));
+  // One object acts: no two of the window's objects offer the same press
+  // under the same name.
+  QStringList pressable;
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form.get());
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* child = window->child(i);
+    if (child->actionInterface() &&
+        child->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+      pressable << child->text(QAccessible::Name);
+  }
+  QCOMPARE(pressable.count(named->text(QAccessible::Name)), named->actionInterface()->actionNames().contains(
+                                                                QAccessibleActionInterface::pressAction())
+                                                                ? 1
+                                                                : 0);
+  QCOMPARE(pressable.count(label->text(QAccessible::Name)), 0);
+}
+
+void AccessibilityTest::everyPictureIsNamed() {
+  Window w = acting::startedWindow();
+  w.show();
+  const auto pictures = w.form->findChildren<PictureBox*>();
+  QVERIFY(!pictures.isEmpty());
+  for (PictureBox* picture : pictures)
+    QVERIFY2(!QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name).trimmed().isEmpty(),
+             qPrintable(picture->objectName()));
+}
+
+void AccessibilityTest::pressReturnsBeforeTheDialogOpens_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("answer");
+  QTest::newRow("resales") << "lbReSell"
+                           << "3";
+  QTest::newRow("farmer group") << "lbFG"
+                                << "20";
+  QTest::newRow("crystal rate") << "lbCrystPrice"
+                                << "1000";
+  QTest::newRow("income wanted") << "lbIncome"
+                                 << "1000";
+}
+
+void AccessibilityTest::pressReturnsBeforeTheDialogOpens() {
+  QFETCH(QString, control);
+  QFETCH(QString, answer);
+  Window w = acting::startedWindow();
+  STEP(acting::start(w, false));
+  const model::CalcState before = w.form->state();
+  const auto asked = w.prompter->asked.size();
+  w.prompter->answer(answer);
+  Accessible(w, control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  // Back with the screen reader before any dialog was asked.
+  QCOMPARE(w.prompter->asked.size(), asked);
+  QVERIFY(w.form->state() == before);
+  // The dialog comes on the next turn of the event loop, and its answer counts.
+  drainEvents();
+  QCOMPARE(w.prompter->asked.size(), asked + 1);
+  QCOMPARE(w.prompter->pending(), 0);
+  QVERIFY(!(w.form->state() == before));
+}
+
+void AccessibilityTest::levelStepsOneLevel_data() {
+  QTest::addColumn<int>("from");
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<int>("to");
+  const QString up = QAccessibleActionInterface::increaseAction();
+  const QString down = QAccessibleActionInterface::decreaseAction();
+  QTest::newRow("Increase: one level up") << 50 << up << 51;
+  QTest::newRow("Decrease: one level down") << 50 << down << 49;
+  QTest::newRow("Increase at the top stays") << 100 << up << 100;
+  QTest::newRow("Decrease at level 1 stays") << 1 << down << 1;
+}
+
+void AccessibilityTest::levelStepsOneLevel() {
+  QFETCH(int, from);
+  QFETCH(QString, action);
+  QFETCH(int, to);
+  Window pressed = acting::startedWindow();
+  STEP(startAt(pressed, kAntivudot, from));
+  QAccessibleInterface* iface = Accessible(pressed, QStringLiteral("seLevel"));
+  QAccessibleValueInterface* value = iface->valueInterface();
+  QVERIFY(value);
+  // The step a screen reader's bridge takes when it steps by the value.
+  QCOMPARE(value->minimumStepSize().toInt(), 1);
+  QCOMPARE(value->minimumValue().toInt(), 1);
+  QCOMPARE(value->maximumValue().toInt(), 100);
+  QVERIFY2(iface->actionInterface()->actionNames().contains(action),
+           qPrintable(iface->actionInterface()->actionNames().join(u',')));
+  iface->actionInterface()->doAction(action);
+  drainEvents();
+  QCOMPARE(value->currentValue().toInt(), to);
+
+  // As an arrow key steps it.
+  Window keyed = acting::startedWindow();
+  STEP(startAt(keyed, kAntivudot, from));
+  QTest::keyClick(keyed.find("seLevel"),
+                  action == QAccessibleActionInterface::increaseAction() ? Qt::Key_Up : Qt::Key_Down);
+  drainEvents();
+  QCOMPARE(pressed.form->state().PendLevel, to);
+  QVERIFY(pressed.form->state() == keyed.form->state());
+  QCOMPARE(acting::shows(*pressed.form), acting::shows(*keyed.form));
 }
 
 void AccessibilityTest::pressDoesWhatAClickDoes_data() { acting::addRows(); }
@@ -187,7 +355,7 @@ void AccessibilityTest::pressDoesWhatAClickDoes() {
   STEP(acting::start(pressed, gold));
   const QStringList before = acting::shows(*pressed.form);
   if (!answer.isEmpty()) pressed.prompter->answer(answer);
-  QAccessibleActionInterface* actions = Accessible(pressed, control)->actionInterface();
+  QAccessibleActionInterface* actions = Accessible(pressed, PressTarget(pressed, control))->actionInterface();
   QVERIFY(actions);
   const QString action = MainAction(actions);
   QVERIFY2(!action.isEmpty(), qPrintable(actions->actionNames().join(u',')));
@@ -279,6 +447,7 @@ void AccessibilityTest::linkPressOpensTheWikiPage() {
   Accessible(w, QStringLiteral("llBP"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
+  drainEvents();
   QCOMPARE(opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://") + TForm1::WikiHost() +
                                          QStringLiteral("/index.php?title=Programms"))});
 }
@@ -300,10 +469,14 @@ void AccessibilityTest::namesFollowTheState_data() {
                                      << ""
                                      << "imBag"
                                      << "Сумка: Черносумля: 8 мест";
-  QTest::newRow("guild: its name says the next guild too") << "imGuild"
-                                                           << ""
-                                                           << "lbGuild"
-                                                           << "Гильдия: Другая гильдия";
+  QTest::newRow("guild: the picture says the next guild") << "imGuild"
+                                                          << ""
+                                                          << "imGuild"
+                                                          << "Гильдия: Другая гильдия";
+  QTest::newRow("guild: its name, the picture's label, reads as it shows") << "imGuild"
+                                                                           << ""
+                                                                           << "lbGuild"
+                                                                           << "Другая гильдия";
   QTest::newRow("gold: the coin is chosen") << "imGold"
                                             << ""
                                             << "imGold"

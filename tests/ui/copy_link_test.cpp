@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QUrl>
 
 #include "window_steps.h"
@@ -51,6 +52,7 @@ void CopyLinkTest::init() {
   for (const char* scheme : kSchemes)
     QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &opened, "open");
   QGuiApplication::clipboard()->setText(kStale);
+  QToolTip::hideText();
 }
 
 void CopyLinkTest::cleanup() {
@@ -126,6 +128,7 @@ void CopyLinkTest::copyTakesTheNumberOfTheLabel() {
   STEP(copyFrom(w, label.toLatin1().constData()));
   QCOMPARE(w.find<QAction>("MenuItem1")->isEnabled(), copied != kStale);
   QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+  STEP(expectCopiedBalloon(w.find(label.toLatin1().constData()), copied != kStale ? copied : QString()));
 }
 
 void CopyLinkTest::copiedPriceCanBePastedAndCalculated() {

@@ -8,8 +8,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
+
+#include <algorithm>
 
 #include "acting_controls.h"
+#include "display/view.h"
 
 using namespace steps;
 
@@ -57,8 +61,9 @@ QStringList Round(Window& w, const char* first, bool back) {
                     back ? Qt::ShiftModifier : Qt::NoModifier);
     QWidget* at = QApplication::focusWidget();
     if (!at) break;
-    // The link stops once more on its link.
-    if (at->objectName() != visited.last()) visited << at->objectName();
+    // Every press moves on: a control that kept the focus (a link stopping
+    // once more on its link) shows twice.
+    visited << at->objectName();
     if (at == start) break;
   }
   return visited;
@@ -74,6 +79,10 @@ class KeyboardTest : public QObject {
   void cleanup();
   void tabGoesRoundInReadingOrder_data();
   void tabGoesRoundInReadingOrder();
+  void priceLabelIsAStopWhileItHasAnAmount_data();
+  void priceLabelIsAStopWhileItHasAnAmount();
+  void levelKeys_data();
+  void levelKeys();
   void spaceDoesWhatAClickDoes_data();
   void spaceDoesWhatAClickDoes();
   void spaceOnTheLevelAsksTheLevel();
@@ -86,7 +95,10 @@ class KeyboardTest : public QObject {
   void everyActionWithoutTheMouse();
 };
 
-void KeyboardTest::init() { QGuiApplication::clipboard()->setText(kStale); }
+void KeyboardTest::init() {
+  QGuiApplication::clipboard()->setText(kStale);
+  QToolTip::hideText();
+}
 
 void KeyboardTest::cleanup() { acting::closePopups(); }
 
@@ -102,11 +114,13 @@ void KeyboardTest::tabGoesRoundInReadingOrder_data() {
                         "lbIncome", "lbSellTax", "bCalc"};
   QStringList reversed(all.rbegin(), all.rend());
   QStringList locked = all;
-  locked.removeOne(QStringLiteral("seLevel"));
+  // At level 1 there is no gold price: the gold bounds have nothing to copy.
+  for (const char* passed : {"seLevel", "lbMinGold", "lbMaxGold"}) locked.removeOne(QString::fromLatin1(passed));
   QTest::newRow("the first stops, then the controls only the mouse reached, top to bottom")
       << true << false << false << "bCalc" << all;
   QTest::newRow("Shift+Tab goes the same round backwards") << true << false << true << "bCalc" << reversed;
-  QTest::newRow("a locked level selector is passed over") << false << false << false << "bCalc" << locked;
+  QTest::newRow("a locked level selector and the blank gold bounds are passed over")
+      << false << false << false << "bCalc" << locked;
   QTest::newRow("no resales: the hidden sale controls are passed over")
       << true << true << false << "bMax"
       << QStringList{"bMax", "bChange",      "llBP",   "lbReSell", "imBag", "imGuild",
@@ -128,6 +142,88 @@ void KeyboardTest::tabGoesRoundInReadingOrder() {
     QVERIFY(!w.find("bCalc")->isVisible());
   }
   QCOMPARE(Round(w, from.toLatin1().constData(), back), round);
+}
+
+void KeyboardTest::priceLabelIsAStopWhileItHasAnAmount_data() {
+  QTest::addColumn<int>("level");       // of the many-level pendant
+  QTest::addColumn<QString>("typed");   // a price typed and not calculated
+  QTest::addColumn<bool>("stepUp");     // then the level one up by its arrow key
+  QTest::addColumn<QStringList>("stops");  // the price labels Tab reaches
+  const QStringList crystals{"lbMinCrys", "lbMaxCrys", "lbIncome", "lbSellTax"};
+  const QStringList every = QStringList{"lbMinGold", "lbMaxGold"} + crystals;
+  QTest::newRow("level 1: no gold price, the gold bounds are no stops") << 1 << "" << false << crystals;
+  QTest::newRow("level 2: every bound has an amount") << 2 << "" << false << every;
+  QTest::newRow("level 1, then a step up: the gold bounds are stops again") << 1 << "" << true << every;
+  QTest::newRow("a typed price: the tax waits for the calculate button, the income still asks")
+      << 50 << "400" << false << QStringList{"lbMinGold", "lbMaxGold", "lbMinCrys", "lbMaxCrys", "lbIncome"};
+}
+
+void KeyboardTest::priceLabelIsAStopWhileItHasAnAmount() {
+  QFETCH(int, level);
+  QFETCH(QString, typed);
+  QFETCH(bool, stepUp);
+  QFETCH(QStringList, stops);
+  Window w = acting::startedWindow();
+  STEP(startAt(w, kAntivudot, level));
+  if (stepUp) {
+    STEP(TabTo(w, "seLevel"));
+    STEP(Press(Qt::Key_Up));
+    QCOMPARE(w.form->state().PendLevel, level + 1);
+  }
+  if (!typed.isEmpty()) typePrice(w, typed);
+  QStringList reached;
+  for (const QString& stop : Round(w, "bCalc", false))
+    if (std::find(std::begin(display::kPriceLabels), std::end(display::kPriceLabels), stop.toStdString()) !=
+        std::end(display::kPriceLabels))
+      reached << stop;
+  QCOMPARE(reached, stops);
+}
+
+void KeyboardTest::levelKeys_data() {
+  QTest::addColumn<int>("pendant");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("to");  // 0: wherever the Max button takes it
+  const int home = Qt::Key_Home, end = Qt::Key_End, up = Qt::Key_Up, down = Qt::Key_Down,
+            pageUp = Qt::Key_PageUp, pageDown = Qt::Key_PageDown;
+  QTest::newRow("Home: level 1") << kAntivudot << 50 << home << 1;
+  QTest::newRow("Home at level 1 stays") << kAntivudot << 1 << home << 1;
+  QTest::newRow("End: the top level, as Max") << kAntivudot << 50 << end << 0;
+  QTest::newRow("End on a pendant of 96 levels, as Max") << kAntimag << 3 << end << 0;
+  QTest::newRow("Page Up: ten levels up") << kAntivudot << 50 << pageUp << 60;
+  QTest::newRow("Page Down: ten levels down") << kAntivudot << 50 << pageDown << 40;
+  QTest::newRow("Page Up near the top stops at it") << kAntivudot << 95 << pageUp << 100;
+  QTest::newRow("Page Down near level 1 stops at it") << kAntivudot << 5 << pageDown << 1;
+  QTest::newRow("the up arrow: one level") << kAntivudot << 50 << up << 51;
+  QTest::newRow("the down arrow: one level") << kAntivudot << 50 << down << 49;
+}
+
+void KeyboardTest::levelKeys() {
+  QFETCH(int, pendant);
+  QFETCH(int, from);
+  QFETCH(int, key);
+  QFETCH(int, to);
+  Window keyed = acting::startedWindow();
+  STEP(startAt(keyed, pendant, from));
+  const auto asked = keyed.prompter->asked.size();
+  STEP(TabTo(keyed, "seLevel"));
+  STEP(Press(Qt::Key(key)));
+  // The keys ask nothing, and the focus stays on the selector.
+  QCOMPARE(keyed.prompter->asked.size(), asked);
+  QCOMPARE(QApplication::focusWidget(), keyed.find("seLevel"));
+
+  // The same level reached the mouse's way: the Max button, or the dialog.
+  Window clicked = acting::startedWindow();
+  STEP(startAt(clicked, pendant, from));
+  if (to == 0)
+    QTest::mouseClick(clicked.find("bMax"), Qt::LeftButton);
+  else if (to != from)
+    answerLevel(clicked, QString::number(to));
+  drainEvents();
+
+  if (to != 0) QCOMPARE(keyed.form->state().PendLevel, to);
+  QVERIFY(keyed.form->state() == clicked.form->state());
+  QCOMPARE(acting::shows(*keyed.form), acting::shows(*clicked.form));
 }
 
 void KeyboardTest::spaceDoesWhatAClickDoes_data() { acting::addRows(); }
@@ -198,8 +294,8 @@ void KeyboardTest::menuKeysOpenTheCopyMenu_data() {
                                            << "1074";
   QTest::newRow("menu key on the tax paid") << "lbSellTax" << menu << none << "100"
                                             << "120";
-  QTest::newRow("a blank bound opens the menu with nothing to copy")
-      << "lbMinGold" << f10 << shift << "1" << kStale;
+  // A blank bound, with nothing to copy, is no stop for these keys to reach
+  // (priceLabelIsAStopWhileItHasAnAmount).
 }
 
 void KeyboardTest::menuKeysOpenTheCopyMenu() {
@@ -217,6 +313,9 @@ void KeyboardTest::menuKeysOpenTheCopyMenu() {
   auto* item = w.find<QAction>("MenuItem1");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
   QTRY_VERIFY(menu->isVisible());
+  // The platform's news of the menu's window, as a player's next key would
+  // find it told.
+  drainEvents();
   QCOMPARE(item->isEnabled(), copied != kStale);
   // The menu opens under the label (moved sideways where the screen ends).
   const QWidget* shown = w.find(label.toLatin1().constData());
@@ -225,14 +324,17 @@ void KeyboardTest::menuKeysOpenTheCopyMenu() {
   if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
   QTRY_VERIFY(!menu->isVisible());
   QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-  // The focus is back where it was.
+  // The focus is back where it was, and the balloon says what was copied.
   QCOMPARE(QApplication::focusWidget(), shown);
+  STEP(expectCopiedBalloon(w.find(label.toLatin1().constData()), copied != kStale ? copied : QString()));
 }
 
 void KeyboardTest::enterCalculatesFromEveryNewStop_data() {
   QTest::addColumn<QString>("control");
+  // Not the tax paid: while the typed price waits for the button it has
+  // nothing to copy and is no stop.
   for (const char* stop : {"llBP", "lbReSell", "imBag", "imGuild", "lbFG", "lbCrystPrice", "imGold", "imCrys",
-                           "lbMinGold", "lbMaxGold", "lbMinCrys", "lbMaxCrys", "lbIncome", "lbSellTax"})
+                           "lbMinGold", "lbMaxGold", "lbMinCrys", "lbMaxCrys", "lbIncome"})
     QTest::newRow(stop) << stop;
 }
 

@@ -5,6 +5,7 @@
 // Each step is real input; a step that cannot be done fails the test.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 #include "window_fixture.h"
 
@@ -116,6 +118,30 @@ inline void copyFrom(Window& w, const char* label) {
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
   if (!item->isEnabled()) QTest::keyClick(menu, Qt::Key_Escape);
   QTRY_VERIFY(!menu->isVisible());
+}
+
+// What the window says once a copy is made: "Скопировано: " and the amount in
+// a balloon at the label; nothing when there was nothing to copy (`amount`
+// empty).
+inline void expectCopiedBalloon(QWidget* label, const QString& amount) {
+  drainEvents();
+  if (amount.isEmpty()) {
+    QVERIFY(!QToolTip::isVisible());
+    return;
+  }
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), QStringLiteral("Скопировано: ") + amount);
+  QWidget* balloon = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->inherits("QTipLabel")) balloon = w;
+  QVERIFY(balloon);
+  const QRect at(label->mapToGlobal(QPoint(0, 0)), label->size());
+  QVERIFY2(balloon->geometry().intersects(at.adjusted(-24, -24, 24, 24)),
+           qPrintable(QStringLiteral("the balloon is at %1,%2, the label at %3,%4")
+                          .arg(balloon->x())
+                          .arg(balloon->y())
+                          .arg(at.x())
+                          .arg(at.y())));
 }
 
 }  // namespace steps
