@@ -20,6 +20,8 @@ class DropDown : public QComboBox {
 
  private:
   void ReportClose();
+  // Tells a screen reader where the focus is once the list has gone.
+  void TellFocusBack();
   bool dropDownOnTyping_ = false;
   bool closePending_ = false;
 };

@@ -86,24 +86,26 @@ void AnnouncementsTest::changeIsAnnounced_data() {
   const int name = QAccessible::NameChanged;
   QTest::newRow("next guild: the picture's name")
       << Act::PressGuild << "imGuild" << name << "Гильдия: Другая гильдия" << true;
-  QTest::newRow("next guild: the caption's name")
-      << Act::PressGuild << "lbGuild" << name << "Гильдия: Другая гильдия" << true;
+  QTest::newRow("next guild: the caption, the picture's label, as it shows")
+      << Act::PressGuild << "lbGuild" << name << "Другая гильдия" << true;
   QTest::newRow("next bag: the picture's name")
       << Act::PressBag << "imBag" << name << "Сумка: Черносумля: 8 мест" << true;
   QTest::newRow("next bag: the tax paid, a label named by its text")
       << Act::PressBag << "lbSellTax" << name << "Вы заплатили налог:  45" << true;
   QTest::newRow("resales: the count")
       << Act::AnswerResales << "lbReSell" << name << "Перепродаж осталось: 4" << true;
-  QTest::newRow("resales: the pendant's title")
-      << Act::AnswerResales << "lbPendName" << name << "Кулон: Антивудот (ур.50)  ПП: 4" << true;
+  QTest::newRow("resales: the pendant's picture")
+      << Act::AnswerResales << "imPend" << name << "Кулон: Антивудот (ур.50)  ПП: 4" << true;
+  QTest::newRow("resales: the pendant's title, the picture's label, as it shows")
+      << Act::AnswerResales << "lbPendName" << name << "Антивудот (ур.50)  ПП: 4" << true;
   QTest::newRow("crystal rate: the rate")
       << Act::AnswerRate << "lbCrystPrice" << name << "Цена кристалла в золоте: 1000" << true;
   QTest::newRow("crystal rate: the gold bound")
       << Act::AnswerRate << "lbMinGold" << name << "Золото. Минимум:  306 512" << true;
   QTest::newRow("Max: the level selector's value")
       << Act::ClickMax << "seLevel" << int(QAccessible::ValueChanged) << "100" << true;
-  QTest::newRow("Max: the pendant's title")
-      << Act::ClickMax << "lbPendName" << name << "Кулон: Антивудот (ур.100)  ПП: 10" << true;
+  QTest::newRow("Max: the pendant's picture")
+      << Act::ClickMax << "imPend" << name << "Кулон: Антивудот (ур.100)  ПП: 10" << true;
   QTest::newRow("typing a price: the tax waits for the calculate button")
       << Act::TypePrice << "lbSellTax" << name << "Вы заплатили налог: 0" << true;
   QTest::newRow("typing a price: the income waits too")
