@@ -132,7 +132,9 @@ void TForm1::ConnectHandlers() {
   // Only now is it known which of them act besides.
   for (Label* price : PriceLabels()) PriceStop(price);
   connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
-  connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
+  // Its box runs until it is closed: a screen reader that pressed the item is
+  // answered first, and the box opens on the next turn of the event loop.
+  connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click, Qt::QueuedConnection);
 
   connect(bChange, &QPushButton::clicked, this, &TForm1::lbPendNameClick);
   connect(cbMain, &DropDown::closedUp, this, &TForm1::cbMainCloseUp);

@@ -60,6 +60,7 @@ class AccessibilityTest : public QObject {
   void everyPictureIsNamed();
   void pressReturnsBeforeTheDialogOpens_data();
   void pressReturnsBeforeTheDialogOpens();
+  void explanationItemReturnsBeforeItsBox();
   void levelStepsOneLevel_data();
   void levelStepsOneLevel();
   void pressDoesWhatAClickDoes_data();
@@ -299,6 +300,22 @@ void AccessibilityTest::pressReturnsBeforeTheDialogOpens() {
   QCOMPARE(w.prompter->asked.size(), asked + 1);
   QCOMPARE(w.prompter->pending(), 0);
   QVERIFY(!(w.form->state() == before));
+}
+
+void AccessibilityTest::explanationItemReturnsBeforeItsBox() {
+  Window w = acting::startedWindow();
+  STEP(acting::start(w, false));
+  Accessible(w, QStringLiteral("lbMaxCrys"))->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  auto* menu = w.find<QMenu>("pmMin");
+  QTRY_VERIFY(menu->isVisible());
+  QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+  QAccessibleInterface* explain = nullptr;
+  for (int i = 0; i < items->childCount(); ++i)
+    if (items->child(i)->text(QAccessible::Name) == w.find<QAction>("MenuItem2")->text()) explain = items->child(i);
+  QVERIFY(explain && explain->actionInterface());
+  explain->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(w.prompter->explained.size(), 0);
+  QTRY_COMPARE(w.prompter->explained.size(), 1);
 }
 
 void AccessibilityTest::levelStepsOneLevel_data() {

@@ -36,6 +36,9 @@ void ChooseExplanation(Window& w, const char* label, Way way) {
     QVERIFY(shown->hasFocus());
     QTest::keyClick(shown, Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(menu->isVisible());
+    // The platform's news of the menu's window, as a player's next key would
+    // find it told.
+    drainEvents();
     QTest::keyClick(menu, Qt::Key_Down);
     QCOMPARE(menu->activeAction(), item);
     QTest::keyClick(menu, Qt::Key_Return);
@@ -101,7 +104,7 @@ void ExplanationTest::explanationOfTheLabelsFigure() {
 
   const auto expected = display::DescribeExplanation(w.form->state(), name.toStdString());
   QVERIFY(expected);
-  QCOMPARE(w.prompter->explained.size(), 1);
+  QTRY_COMPARE(w.prompter->explained.size(), 1);
   QCOMPARE(w.prompter->explained[0].caption, caption);
   QCOMPARE(w.prompter->explained[0].caption, FromUtf8(expected->caption));
   QCOMPARE(w.prompter->explained[0].text, FromUtf8(expected->text));

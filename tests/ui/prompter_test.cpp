@@ -331,7 +331,7 @@ void PrompterTest::explanationIsReadAndOffersItsText() {
   QTest::mouseClick(menu, Qt::LeftButton, {},
                     menu->actionGeometry(form.findChild<QAction*>(QStringLiteral("MenuItem2"))).center());
 
-  QVERIFY(seen);
+  QTRY_VERIFY(seen);
   QCOMPARE(title, caption);
   QCOMPARE(shownText, text);
   QCOMPARE(read.name, caption);

@@ -470,12 +470,12 @@ void StartupTest::tabOrderFollowsTheLayout() {
     at = at->nextInFocusChain();
   } while (at != first && stops.size() <= 50);
   // The currency list is not a tab stop. After the link come the controls
-  // that only the mouse reached once, in reading order.
+  // that only the mouse reached once, in reading order; the gold bounds,
+  // blank at the start's level 1, have nothing to copy and are no stops.
   QCOMPARE(stops,
-           QStringList({"bCalc",        "cbMain",   "seLevel",  "cbLaw",     "bMax",      "leSellPrice",
-                        "bChange",      "llBP",     "lbReSell", "imBag",     "imGuild",   "lbFG",
-                        "lbCrystPrice", "imGold",   "imCrys",   "lbMinGold", "lbMaxGold", "lbMinCrys",
-                        "lbMaxCrys",    "lbIncome", "lbSellTax"}));
+           QStringList({"bCalc", "cbMain", "seLevel", "cbLaw", "bMax", "leSellPrice", "bChange", "llBP", "lbReSell",
+                        "imBag", "imGuild", "lbFG", "lbCrystPrice", "imGold", "imCrys", "lbMinCrys", "lbMaxCrys",
+                        "lbIncome", "lbSellTax"}));
 }
 
 void StartupTest::tabMovesThroughTheControls_data() {
