@@ -1,8 +1,8 @@
 // What the controls do: each hands the player's choice to a model action and
 // then refreshes the window. The number dialogs are in form1_dialogs.cpp.
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>

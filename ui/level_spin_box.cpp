@@ -44,8 +44,8 @@ void LevelSpinBox::announceValue() {
 void LevelSpinBox::keyPressEvent(QKeyEvent* e) {
   // The number cannot be typed: Space asks for it, as a click on it does.
   if (space_.press(e)) return;
-  // Qt's own take these to the read-only number's cursor, and steps a page
-  // only as far as its step type and acceleration make it.
+  // Qt's own takes Home and End to the read-only number's cursor; the page
+  // keys are ours too, so that all four read as the level's own keys.
   if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
     switch (e->key()) {
       case Qt::Key_Home:
