@@ -3,12 +3,13 @@
 
 Starts the built window on a virtual X display of its own, with an
 accessibility bus of its own, and walks its tree as a screen reader does,
-acting only through AT-SPI actions, text, values and key presses:
+acting only through AT-SPI actions, text, values and key presses (and the X
+focus given to the window, as a window manager would give it):
 
 - the start-up question is answered through its field and its OK button;
 - the window is a frame;
 - a press on a control that asks a number returns while its dialog is open
-  and unanswered, and the dialog is then answered through AT-SPI;
+  and unanswered, and the dialog is then cancelled through AT-SPI;
 - every action is one object: a caption that names a picture is its label;
 - every picture is named, and so is the top level (no bare number);
 - the pendant list, opened by a press and closed by keys, leaves the focus on
@@ -17,8 +18,9 @@ acting only through AT-SPI actions, text, values and key presses:
 
 Usage: screen_reader_test.py PROGRAM TEXTS_H
 PROGRAM is the built `mertsalin`; TEXTS_H the description's texts, from which
-the names looked for are read. Exits 77 (a skip) when Xvfb, dbus-run-session
-or python3-pyatspi are missing; tools/setup installs them.
+the names looked for are read. Exits 77 (a skip) when Xvfb, dbus-run-session,
+xdotool or python3-pyatspi are missing; tools/setup installs them. With
+ATSPI_DEBUG set it prints every focus change it hears.
 """
 
 import os
@@ -315,6 +317,6 @@ if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--inner":
         sys.exit(inner(sys.argv[2], sys.argv[3]))
     if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-5], file=sys.stderr)
+        print("usage: screen_reader_test.py PROGRAM TEXTS_H", file=sys.stderr)
         sys.exit(2)
     sys.exit(outer(sys.argv[1], sys.argv[2]))
