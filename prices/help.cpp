@@ -30,18 +30,6 @@ void PutEntry(std::string& text, std::string_view label, const std::vector<std::
     text += (i == 0 ? "" : std::string(kColumn, ' ')) + lines[i] + "\n";
 }
 
-// The lines of one text of --help, which a translation may break where its
-// words want.
-std::vector<std::string> Split(std::string_view text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
-}
-
 // What the columns of a row hold, in the order of kPriceKeys (a test holds
 // them to it), with what -1 and 0 mean where the model gives them a meaning of
 // their own or where they look like a fault and are not: the model's markers
@@ -49,29 +37,33 @@ std::vector<std::string> Split(std::string_view text) {
 // tax table (tax.cpp). The names are the columns' own in every language.
 std::vector<std::pair<std::string_view, std::vector<std::string>>> Columns() {
   return {
-      {"pendant, name", Split(Tr("the pendant's index and name, as --list shows them"))},
-      {"level, resales, char_level", Split(Tr("the row's values of these options"))},
-      {"farm_group", Split(Tr("the farmer group of the char level"))},
-      {"rate", Split(Tr("the crystal rate in gold: --rate, or the group's rate"))},
-      {"guild, bag, law", Split(Tr("the row's values of these options (law 1 on, 0 off)"))},
-      {"currency", Split(Tr("the sale's currency, 0 crystals or 1 gold; always 0 at\nlevel 1"))},
-      {"tax_percent", Split(Tr("the sales tax in per cent; 0 in the tax-exempt guild\nunder the law"))},
+      {"pendant, name", HelpLines(Tr("the pendant's index and name, as --list shows them"))},
+      {"level, resales, char_level", HelpLines(Tr("the row's values of these options"))},
+      {"farm_group", HelpLines(Tr("the farmer group of the char level"))},
+      {"rate", HelpLines(Tr("the crystal rate in gold: --rate, or the group's rate"))},
+      {"guild, bag, law", HelpLines(Tr("the row's values of these options (law 1 on, 0 off)"))},
+      {"currency", HelpLines(Tr("the sale's currency, 0 crystals or 1 gold; always 0 at\nlevel 1"))},
+      {"tax_percent", HelpLines(Tr("the sales tax in per cent; 0 in the tax-exempt guild\nunder the law"))},
       {"min_crys, max_crys",
-       Split(Tr("the price band in crystals; min_crys may be 0 at\nlevel 1 with at most one resale left"))},
-      {"min_gold, max_gold", Split(Tr("the price band in gold; -1 at level 1, which has no\ngold price"))},
-      {"shop_price", Split(Tr("what the shop pays, in gold"))},
+       HelpLines(
+           Tr("the price band in crystals; min_crys may be 0 at\nlevel 1 with at most one resale left"))},
+      {"min_gold, max_gold",
+       HelpLines(Tr("the price band in gold; -1 at level 1, which has no\ngold price"))},
+      {"shop_price", HelpLines(Tr("what the shop pays, in gold"))},
       {"top_price, top_tax, top_income",
-       Split(
+       HelpLines(
            Tr("with --market only: the top of the band in the sale's\ncurrency, and the tax and income of a "
               "market sale there"))},
       {"next_up_price",
-       Split(Tr("the next upgrade's price; 0 at the pendant's highest\nlevel, -1 for a pendant of a single "
-                "level, which has\nno upgrade"))},
+       HelpLines(
+           Tr("the next upgrade's price; 0 at the pendant's highest\nlevel, -1 for a pendant of a single "
+              "level, which has\nno upgrade"))},
       {"sale_price, sale_tax, income",
-       Split(Tr("the sale settled in the band (at --price, else at its\nlower end), its tax and the seller's "
-                "income, in the\nsale's currency\n(with --income, at the price found for the wanted one)"))},
+       HelpLines(
+           Tr("the sale settled in the band (at --price, else at its\nlower end), its tax and the seller's "
+              "income, in the\nsale's currency\n(with --income, at the price found for the wanted one)"))},
       {"wanted_income, reached",
-       Split(Tr(
+       HelpLines(Tr(
            "with --income only: the income asked for, and 1 when\nthe sale nets at least that, 0 when even "
            "the band's\ntop nets less and the sale is at the top"))},
   };

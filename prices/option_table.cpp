@@ -84,18 +84,6 @@ std::string NameHint(std::string_view typed) {
   return Fill(Tr("did you mean %1?"), {Either(Names(meant))});
 }
 
-// The lines of an entry of --help, from one text of them all, which a
-// translation may break where its words want.
-std::vector<std::string> HelpLines(std::string_view text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
-}
-
 OptionDef Flag(std::string_view name, bool Options::*flag, std::vector<std::string> help,
                std::string_view alias = {}) {
   return {.kind = OptionKind::Flag,

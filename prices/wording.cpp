@@ -19,4 +19,14 @@ std::string Listed(const std::vector<std::string_view>& items, std::string_view 
 
 std::string Either(const std::vector<std::string_view>& items) { return Listed(items, Tr(" or ")); }
 
+std::vector<std::string> HelpLines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
 }  // namespace prices

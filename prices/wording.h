@@ -21,4 +21,8 @@ std::string Listed(const std::vector<std::string_view>& items, std::string_view 
 // "A, B or C".
 std::string Either(const std::vector<std::string_view>& items);
 
+// The lines of one text of --help, which a translation may break where its
+// words want.
+std::vector<std::string> HelpLines(std::string_view text);
+
 }  // namespace prices
