@@ -20,6 +20,7 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { inflateRawSync } from 'node:zlib';
 import { repo, serveSite, sharedBrowser, site } from './browser.mjs';
+import { buildOf, cacheContents, controlled, newestActive, statusLine, workerOf } from './offline_site.mjs';
 import { answer, choosePendant, expectRow, openPage, programRow, runAxe, typePrice } from './page_driver.mjs';
 
 const shared = sharedBrowser(before, after);
@@ -30,83 +31,12 @@ const UPDATE_READY = 'Доступна новая версия — обнови�
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
-// The version and the files (each with the start of its hash) that a build's
-// service worker keeps.
-function worker(dir) {
-  const source = readFileSync(join(dir, 'sw.js'), 'utf8');
-  return {
-    version: source.match(/^const VERSION = '([0-9a-f]{16})';$/m)[1],
-    files: JSON.parse(source.match(/^const FILES = (\{\n[\s\S]*?\n\});$/m)[1]),
-  };
-}
-
 // Every file under a folder, by its path relative to `base`.
 function filesUnder(dir, base) {
   if (!existsSync(dir)) return [];
   return readdirSync(dir, { withFileTypes: true, recursive: true })
     .filter((e) => e.isFile()).map((e) => relative(base, join(e.parentPath ?? e.path, e.name)));
 }
-
-// What the origin's caches hold: cache name -> address -> SHA-256 of the body.
-const cacheContents = (page) => page.evaluate(async () => {
-  const hex = (bytes) => Array.from(new Uint8Array(bytes), (b) => b.toString(16).padStart(2, '0')).join('');
-  const all = {};
-  for (const name of await caches.keys()) {
-    const cache = await caches.open(name);
-    all[name] = {};
-    for (const request of await cache.keys()) {
-      const body = await (await cache.match(request)).arrayBuffer();
-      all[name][request.url] = hex(await crypto.subtle.digest('SHA-256', body));
-    }
-  }
-  return all;
-});
-
-// Waits until a worker controls the page and the page has asked it whether a
-// newer build waits.
-async function controlled(page) {
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null
-    && document.documentElement.dataset.worker === 'ready');
-}
-
-// Waits until the newest service worker of the origin at `url` is the active
-// one, with none installing or waiting, as the browser's DevTools protocol
-// tells: what a page opened next is answered by. A worker waits for the
-// origin's last page to close, which the browser learns a moment after the
-// test has closed it.
-async function newestActive(url) {
-  const blank = await shared.browser.context.newPage();
-  const cdp = await shared.browser.context.newCDPSession(blank);
-  const registrations = new Map();
-  const versions = new Map();
-  let wake = () => {};
-  cdp.on('ServiceWorker.workerRegistrationUpdated', (e) => {
-    for (const r of e.registrations) registrations.set(r.registrationId, r);
-    wake();
-  });
-  cdp.on('ServiceWorker.workerVersionUpdated', (e) => {
-    for (const v of e.versions) versions.set(v.versionId, v);
-    wake();
-  });
-  const settled = () => {
-    const ids = [...registrations.values()].filter((r) => r.scopeURL === url && !r.isDeleted).map((r) => r.registrationId);
-    const live = [...versions.values()].filter((v) => ids.includes(v.registrationId) && v.status !== 'redundant');
-    return live.length === 1 && live[0].status === 'activated';
-  };
-  try {
-    await cdp.send('ServiceWorker.enable');
-    while (!settled()) await new Promise((resolve) => { wake = resolve; });
-  } finally {
-    await cdp.detach();
-    await blank.close();
-  }
-}
-
-const statusLine = (page) => page.$eval('#Status', (el) => el.textContent);
-// The build a copy of the page was rebuilt as (see rebuild below), as the
-// page's style sheet says: '' for the build as it came.
-const buildOf = (page) => page.evaluate(
-  () => getComputedStyle(document.documentElement).getPropertyValue('--mertsalin-build').trim());
 
 describe('installable', () => {
   const manifestOf = async () => JSON.parse(await (await fetch(`${shared.server.url}manifest.webmanifest`)).text());
@@ -213,7 +143,7 @@ describe('offline', () => {
     const page = await openPage(shared.browser.context, server.url);
     try {
       await controlled(page);
-      const { version, files } = worker(site);
+      const { version, files } = workerOf(site);
       const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
       // The page's own files, its manifest and icons, every picture artgen drew
       // at each size, and the fonts the build brought.
@@ -303,7 +233,7 @@ describe('a newer build', () => {
   async function pageCopy() {
     const root = mkdtempSync(join(tmpdir(), 'mertsalin-update-'));
     const dir = join(root, 'page');
-    const names = Object.keys(worker(site).files);
+    const names = Object.keys(workerOf(site).files);
     for (const name of [...names, 'sw.js']) {
       mkdirSync(dirname(join(dir, name)), { recursive: true });
       copyFileSync(join(site, name), join(dir, name));
@@ -351,10 +281,10 @@ describe('a newer build', () => {
     const page = await openPage(shared.browser.context, server.url);
     try {
       await controlled(page);
-      const first = worker(dir).version;
+      const first = workerOf(dir).version;
       assert.equal(await statusLine(page), '');
       rebuild(2);
-      const second = worker(dir).version;
+      const second = workerOf(dir).version;
       assert.notEqual(second, first);
       // As the browser's own periodic check would find it.
       await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
@@ -387,13 +317,13 @@ describe('a newer build', () => {
     const copy = await pageCopy();
     const { dir, server, cacheOf } = copy;
     await foundWhileRunning(copy, 2);
-    await newestActive(server.url);
+    await newestActive(shared.browser.context, server.url);
     const page = await openPage(shared.browser.context, server.url);
     try {
       await controlled(page);
       assert.equal(await buildOf(page), '2');
       assert.equal(await statusLine(page), '');
-      assert.deepEqual(Object.keys(await cacheContents(page)), [cacheOf(worker(dir).version)]);
+      assert.deepEqual(Object.keys(await cacheContents(page)), [cacheOf(workerOf(dir).version)]);
       assert.deepEqual(page.problems, []);
     } finally {
       await page.close();
@@ -405,9 +335,9 @@ describe('a newer build', () => {
     const { dir, server, cacheOf, rebuild } = copy;
     // Build 2 found, then taken once its page was closed: the copy runs it.
     await foundWhileRunning(copy, 2);
-    await newestActive(server.url);
+    await newestActive(shared.browser.context, server.url);
     rebuild(3);
-    const { version } = worker(dir);
+    const { version } = workerOf(dir);
     const page = await openPage(shared.browser.context, server.url);
     try {
       await page.waitForFunction((text) => document.getElementById('Status').textContent === text, UPDATE_READY);
@@ -450,7 +380,7 @@ describe('a newer build', () => {
     }
     // Once the page is closed the new build is the active one, and the old
     // build's cache is gone.
-    await newestActive(server.url);
+    await newestActive(shared.browser.context, server.url);
     const next = await openPage(shared.browser.context, server.url);
     try {
       await controlled(next);
@@ -501,7 +431,7 @@ describe('the archive', () => {
     const entries = readZip(bytes);
     const names = entries.map((e) => e.name);
     assert.deepEqual(names, [...names].sort());
-    const page = [...Object.keys(worker(site).files), 'sw.js'];
+    const page = [...Object.keys(workerOf(site).files), 'sw.js'];
     assert.deepEqual(names, [...page.map((n) => `${folder}/${n}`), `${folder}/README.txt`].sort());
     for (const entry of entries) {
       const name = entry.name.slice(folder.length + 1);
