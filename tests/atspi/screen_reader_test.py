@@ -18,7 +18,7 @@ focus given to the window, as a window manager would give it):
 
 Usage: screen_reader_test.py PROGRAM TEXTS_H
 PROGRAM is the built `mertsalin`; TEXTS_H the description's texts, from which
-the names looked for are read. Exits 77 (a skip) when Xvfb, dbus-run-session,
+the names looked for are read. Exits 77 (a skip) when Xvfb, xdpyinfo, dbus-run-session,
 xdotool or python3-pyatspi are missing; tools/setup installs them. With
 ATSPI_DEBUG set it prints every focus change it hears.
 """
@@ -50,7 +50,7 @@ def texts(path):
 
 
 def missing_tools():
-    missing = [tool for tool in ("Xvfb", "dbus-run-session", "xdotool") if not shutil.which(tool)]
+    missing = [tool for tool in ("Xvfb", "xdpyinfo", "dbus-run-session", "xdotool") if not shutil.which(tool)]
     try:
         import pyatspi  # noqa: F401
     except ImportError:
@@ -62,18 +62,13 @@ def outer(program, texts_h):
     missing = missing_tools()
     if missing:
         print("SKIP: the screen-reader test needs " + ", ".join(missing) +
-              " (Debian: xvfb, dbus, xdotool, python3-pyatspi; tools/setup installs them)")
+              " (Debian: xvfb, x11-utils, dbus, xdotool, python3-pyatspi; tools/setup installs them)")
         return SKIP
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    xvfb, number, told = start_display()
+    if xvfb is None:
+        print("FAIL: no virtual X display could be started; Xvfb said:\n" + told)
+        return 1
     try:
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        if not number:
-            print("FAIL: Xvfb did not start")
-            return 1
         env = dict(os.environ, DISPLAY=":" + number)
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
@@ -85,8 +80,41 @@ def outer(program, texts_h):
         xvfb.wait()
 
 
+def start_display(attempts=3):
+    """An Xvfb that takes connections: (process, display number, what it said).
+
+    Xvfb names its display once it listens, and a client then waits for it to
+    finish starting; a server that went away meanwhile (another one's display
+    taken in a race, a busy machine's failure) is started again rather than
+    failing the test for the machine's sake, and what it said is kept for the
+    report when none comes up."""
+    said = []
+    for _ in range(attempts):
+        log = tempfile.TemporaryFile()
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=log)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        reachable = bool(number) and subprocess.call(
+            ["xdpyinfo", "-display", ":" + number], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            timeout=PATIENCE) == 0
+        if reachable and xvfb.poll() is None:
+            return xvfb, number, ""
+        xvfb.terminate()
+        xvfb.wait()
+        log.seek(0)
+        said.append("display :%s: %s" % (number or "?", log.read().decode(errors="replace").strip()))
+    return None, None, "\n".join(said)
+
+
 class Failed(Exception):
     pass
+
+
+class Ended(Failed):
+    """The program is gone: nothing more will come."""
 
 
 def inner(program, texts_h):
@@ -110,6 +138,8 @@ def inner(program, texts_h):
             pump()
             try:
                 value = condition()
+            except Ended:
+                raise
             except Exception:  # an object gone while it was read: look again
                 value = None
             if value:
@@ -164,8 +194,13 @@ def inner(program, texts_h):
     app_process = subprocess.Popen([program], env=env)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
-        app = wait_for("the program on the accessibility bus",
-                       lambda: next((a for a in children(desktop) if a.get_process_id() == app_process.pid), None))
+        def on_the_bus():
+            if app_process.poll() is not None:
+                raise Ended("the program ended with status %d before it reached the accessibility bus"
+                            % app_process.returncode)
+            return next((a for a in children(desktop) if a.get_process_id() == app_process.pid), None)
+
+        app = wait_for("the program on the accessibility bus", on_the_bus)
 
         def dialog():
             return next((d for d in walk(app) if role(d) == pyatspi.ROLE_DIALOG and showing(d)), None)
