@@ -92,8 +92,12 @@ def start_display(attempts=3):
     for _ in range(attempts):
         log = tempfile.TemporaryFile()
         read_end, write_end = os.pipe()
+        # -noreset: an X server otherwise starts over when its last client
+        # leaves (the display check below, the accessibility bus's launcher
+        # setting its address on the root window), and a program connecting
+        # in that moment is refused.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"], pass_fds=(write_end,), stdout=log, stderr=log)
+                                 "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stdout=log, stderr=log)
         os.close(write_end)
         with os.fdopen(read_end) as f:
             number = f.readline().strip()
