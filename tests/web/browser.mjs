@@ -15,7 +15,7 @@ export const pageFile = pathToFileURL(join(site, 'index.html')).href;
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8', '.png': 'image/png', '.ttf': 'font/ttf',
+  '.css': 'text/css; charset=utf-8', '.png': 'image/png', '.ttf': 'font/ttf', '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json',
 };
 

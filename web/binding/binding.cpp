@@ -7,7 +7,10 @@
 // Every returned text is valid until the next call.
 
 #include <emscripten/emscripten.h>
+#include <unistd.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -283,5 +286,12 @@ EMSCRIPTEN_KEEPALIVE const char* mw_copied(const char* amount) { return Hand(dis
 EMSCRIPTEN_KEEPALIVE const char* mw_rules_refused(const char* why) {
   return Hand(display::RulesRefusedText(why));
 }
+
+// --- What the page's soak measures --------------------------------------------
+
+// The top of the module's heap, which only grows: what the allocator has ever
+// taken from the memory, whose whole size the second gives.
+EMSCRIPTEN_KEEPALIVE std::uintptr_t mw_heap_top() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
+EMSCRIPTEN_KEEPALIVE std::size_t mw_memory_size() { return __builtin_wasm_memory_size(0) * 65536; }
 
 }  // extern "C"

@@ -1,0 +1,583 @@
+#!/usr/bin/env node
+// The page soak: a seeded run of random player actions on the built page in
+// Debian's headless Chromium (clicks and double clicks on controls and
+// anywhere, keys to whatever has the focus, the wheel over the level, pastes
+// into the price field, the pendant list and the copy menu opened and closed
+// every way, every number dialog answered with random text or cancelled, and
+// the layout switched between 800 and 360 pixels). After every action each
+// control the window describes is held against the description of a fresh
+// evaluation: a new module, in a page of another site, given the seller that
+// the page keeps and the price it shows, and asked what the window shows.
+// Nothing may be left open, no error may reach the console, and from the end
+// of the warm-up to the end neither the page's JavaScript heap (after a
+// collection) nor the module's heap may grow by more than the limits.
+//
+//   node tests/web/soak.mjs [--actions N] [--seed S] [--warmup W]
+//                           [--heap-limit-kb K] [--wasm-limit-kb K]
+//
+// A run is fixed by its seed: a failure prints it, with the command that plays
+// the same run again. Status 1 on any fault.
+import { parseArgs } from 'node:util';
+import { launchChromium, serveSite } from './browser.mjs';
+
+const { values: options } = parseArgs({
+  options: {
+    actions: { type: 'string', default: '2000' },
+    seed: { type: 'string', default: '1' },
+    warmup: { type: 'string', default: '' },
+    'heap-limit-kb': { type: 'string', default: '512' },
+    'wasm-limit-kb': { type: 'string', default: '64' },
+    verbose: { type: 'boolean', default: false },
+  },
+});
+const ACTIONS = Number(options.actions);
+const SEED = Number(options.seed);
+const WARMUP = options.warmup === '' ? Math.min(500, Math.floor(ACTIONS / 4)) : Number(options.warmup);
+const HEAP_LIMIT_KB = Number(options['heap-limit-kb']);
+const WASM_LIMIT_KB = Number(options['wasm-limit-kb']);
+for (const [name, v] of [['actions', ACTIONS], ['seed', SEED], ['warmup', WARMUP], ['heap-limit-kb', HEAP_LIMIT_KB],
+  ['wasm-limit-kb', WASM_LIMIT_KB]]) {
+  if (!Number.isInteger(v) || v < 0) {
+    console.error(`soak: --${name} takes a whole number, not ${options[name]}`);
+    process.exit(2);
+  }
+}
+if (WARMUP >= ACTIONS && ACTIONS > 0) {
+  console.error('soak: the warm-up must end before the last action');
+  process.exit(2);
+}
+const replay = `node tests/web/soak.mjs --actions ${ACTIONS} --seed ${SEED} --warmup ${WARMUP}`
+  + ` --heap-limit-kb ${HEAP_LIMIT_KB} --wasm-limit-kb ${WASM_LIMIT_KB}`;
+console.log(`soak: seed ${SEED}, ${ACTIONS} actions, warm-up ${WARMUP}`);
+
+// --- Chance -----------------------------------------------------------------------
+
+// splitmix64 over BigInt: the same numbers on every machine and node.
+let state = BigInt.asUintN(64, BigInt(SEED));
+function next() {
+  state = BigInt.asUintN(64, state + 0x9e3779b97f4a7c15n);
+  let z = state;
+  z = BigInt.asUintN(64, (z ^ (z >> 30n)) * 0xbf58476d1ce4e5b9n);
+  z = BigInt.asUintN(64, (z ^ (z >> 27n)) * 0x94d049bb133111ebn);
+  return Number((z ^ (z >> 31n)) >> 11n) / 2 ** 53;
+}
+const below = (n) => Math.floor(next() * n);
+const pick = (xs) => xs[below(xs.length)];
+const chance = (p) => next() < p;
+
+// What a player might type or paste: numbers in and out of every range, signs,
+// spaces, group spaces, huge numbers, digits of other scripts, letters, control
+// characters, emoji, and nothing at all.
+function randomText() {
+  const digits = (n) => Array.from({ length: n }, () => below(10)).join('');
+  switch (below(12)) {
+    case 0: return String(below(100));
+    case 1: return String(below(1000));
+    case 2: return String(below(1e6));
+    case 3: return digits(1 + below(25));
+    case 4: return `-${digits(1 + below(6))}`;
+    case 5: return `${pick(['', ' ', '  ', '\t'])}${digits(1 + below(5))}${pick(['', ' ', '\u00a0'])}`;
+    case 6: return `${below(1000)} ${digits(3)}`;
+    case 7: return pick(['', ' ', '+5', '0x1f', '1e3', '12.5', '7,5', '٣٤', '१२३', '１２', 'abc', 'сто', '∞', 'NaN']);
+    case 8: return `${digits(2)}${pick(['\u0000', '\u0007', '\u202e', '\u200b', '😀', '\n'])}${digits(2)}`;
+    case 9: return '9'.repeat(1 + below(80));
+    case 10: return String(2 ** (below(64)));
+    default: return Array.from({ length: below(8) }, () => String.fromCodePoint(pick([0x30, 0x41, 0x430, 0x20, 0x2d])
+      + below(10))).join('');
+  }
+}
+
+// --- The browser and the fresh evaluation -------------------------------------------
+
+const server = await serveSite();
+const browser = await launchChromium();
+const { context } = browser;
+await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url.replace(/\/$/, '') });
+const page = await context.newPage();
+const problems = [];
+page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+page.on('console', (m) => {
+  // The page looks for a rules.toml beside it at every start from a host; the
+  // host's 404 is reported as a failed load, and is no fault.
+  if (/\/rules\.toml$/.test(m.location().url) && m.text().startsWith('Failed to load resource:')) return;
+  if (m.type() === 'error' || m.type() === 'warning') problems.push(`console ${m.type()}: ${m.text()}`);
+});
+page.on('dialog', (d) => {
+  problems.push(`a browser dialog: ${d.message()}`);
+  d.dismiss().catch(() => {});
+});
+
+// The fresh evaluations run in a page of another site (localhost rather than
+// 127.0.0.1), so that the modules they make weigh nothing in the measured
+// page's heap.
+const oracle = await context.newPage();
+await oracle.goto(server.url.replace('127.0.0.1', 'localhost') + 'texts.js');
+await oracle.addScriptTag({ url: 'mertsalin.js' });
+const placeholders = await oracle.evaluate(async () => {
+  const call = (m, name, ...values) => {
+    const held = [];
+    try {
+      return m[name](...values.map((v) => {
+        if (typeof v !== 'string') return v;
+        const size = m.lengthBytesUTF8(v) + 1;
+        const at = m._malloc(size);
+        held.push(at);
+        m.stringToUTF8(v, at, size);
+        return at;
+      }));
+    } finally {
+      for (const at of held) m._free(at);
+    }
+  };
+  const json = (m, name, ...values) => JSON.parse(m.UTF8ToString(call(m, name, ...values)));
+  // A module with a seller's state: the kept values, then the start-up
+  // question closed, which brings a kept typed rate back, then the price the
+  // page shows settled (none while a typed one waits for the button).
+  globalThis.fresh = async (kept, price) => {
+    const m = await globalThis.createMertsalinModel();
+    const values = json(m, '_mw_kept_keys').map((key) => (typeof kept[key] === 'number' ? kept[key] : NaN));
+    call(m, '_mw_recall', ...values);
+    call(m, '_mw_finish_start_up', 1);
+    if (price !== null) call(m, '_mw_settle', price);
+    return m;
+  };
+  globalThis.describe = async (kept, price, explain) => {
+    const m = await globalThis.fresh(kept, price);
+    const view = json(m, '_mw_view');
+    const explanation = explain ? json(m, '_mw_explanation', explain) : null;
+    return { view, explanation };
+  };
+  // The sale's labels while a typed price waits for the button: what typing a
+  // price other than the settled one shows, in a state with a band.
+  const m = await globalThis.fresh({}, null);
+  for (const typed of ['1', '999999999999', '5000']) {
+    const open = json(m, '_mw_typing', typed);
+    if (open.length > 0) return Object.fromEntries(open.map((c) => [c.name, c]));
+  }
+  throw new Error('no price to type differs from the settled one');
+});
+
+// --- The page's side --------------------------------------------------------------
+
+const VIEWS = [{ width: 800, height: 600 }, { width: 360, height: 740 }];
+let view = 0;
+await page.setViewportSize(VIEWS[view]);
+await page.goto(server.url);
+await page.waitForSelector('#InputBox[open]');
+
+// What is open over the window, if anything.
+const openNow = () => page.evaluate(() => {
+  const $ = (id) => document.getElementById(id);
+  for (const id of ['ErrorBox', 'InputBox', 'ExplainBox']) if ($(id).open) return id;
+  if (!$('pmMin').hidden) return 'pmMin';
+  if (!$('cbMain').hidden) return 'cbMain';
+  if ($('Form1').hasAttribute('aria-busy')) return 'busy';
+  return null;
+});
+
+// Answers whatever dialogs the action brought up, as a player would: random
+// text or the default with OK (by button or Enter), or Cancel (by button or
+// Escape); a message box with OK or Enter.
+async function answerDialogs(log) {
+  for (let round = 0; round < 8; round++) {
+    // A dialog's answer is applied once its close has been handled.
+    await page.waitForFunction(() => !document.getElementById('Form1').hasAttribute('aria-busy')
+      || document.getElementById('InputBox').open || document.getElementById('ErrorBox').open);
+    const open = await openNow();
+    if (open === 'InputBox') {
+      const how = below(5);
+      if (how <= 2) {
+        const typed = randomText();
+        log.push(`answer ${JSON.stringify(typed)}`);
+        await page.fill('#InputBoxEdit', typed);
+        if (how === 0) await page.keyboard.press('Enter');
+        else await page.click('#InputBoxOk');
+      } else if (how === 3) {
+        log.push('cancel');
+        await page.click('#InputBoxCancel');
+      } else {
+        log.push('Escape');
+        await page.keyboard.press('Escape');
+      }
+    } else if (open === 'ErrorBox' || open === 'ExplainBox') {
+      log.push(`${open} OK`);
+      if (chance(0.5)) await page.click(`#${open}Ok`);
+      else await page.keyboard.press('Enter');
+    } else {
+      return;
+    }
+  }
+}
+
+// The page's controls that a click does something on, and the price labels.
+const CLICKABLE = ['lbPendName', 'imPend', 'lbReSell', 'bChange', 'seLevelField', 'seLevelUp', 'seLevelDown', 'bMax',
+  'imBag', 'imGuild', 'lbGuild', 'lbFG', 'imGold', 'imCrys', 'lbCrystPrice', 'cbLaw', 'cbLawCaption', 'cbRestype',
+  'leSellPrice', 'imCryst_s', 'imGold_S', 'bCalc', 'lbIncome', 'lbSellTax', 'lbMinGold', 'lbMaxGold', 'lbMinCrys',
+  'lbMaxCrys', 'lbDuckPrice', 'lbTax', 'lbLevel', 'lbMaxLevel', 'Caption'];
+const PRICES = ['lbMinGold', 'lbMaxGold', 'lbMinCrys', 'lbMaxCrys', 'lbSellTax', 'lbIncome'];
+const KEYS = ['Tab', 'Shift+Tab', 'Enter', ' ', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
+  'PageUp', 'PageDown', 'Escape', 'Backspace', 'Delete', 'ContextMenu', 'Shift+F10', '5', '0', 'a', 'к'];
+
+const box = (id) => page.evaluate((id) => {
+  const el = document.getElementById(id);
+  if (!el || el.closest('[hidden]')) return null;
+  const r = el.getBoundingClientRect();
+  return r.width > 0 && r.height > 0 ? { x: r.x, y: r.y, w: r.width, h: r.height } : null;
+}, id);
+
+// A point inside a control, or anywhere in the view.
+async function somewhere(id) {
+  const b = id ? await box(id) : null;
+  if (b) return { x: b.x + 1 + next() * Math.max(0, b.w - 2), y: b.y + 1 + next() * Math.max(0, b.h - 2) };
+  const { width, height } = VIEWS[view];
+  return { x: next() * width, y: next() * height };
+}
+
+// The amount the copy menu last copied, to be held against the description.
+let copiedFrom = null;
+// The price label whose steps the explanation box last showed.
+let explained = null;
+
+async function closeList(log) {
+  if (await openNow() !== 'cbMain') return;
+  const how = below(4);
+  if (how === 0) {
+    const items = await page.$$eval('#cbMain [role="option"]', (els) => els.length);
+    const i = below(items);
+    log.push(`choose item ${i}`);
+    await page.locator(`#cbMainItem${i}`).scrollIntoViewIfNeeded();
+    await page.click(`#cbMainItem${i}`);
+  } else if (how === 1) {
+    const key = pick(['ArrowDown', 'ArrowUp', 'PageDown', 'End', 'Home', 'к', 'Н']);
+    log.push(`${key}, Enter`);
+    await page.keyboard.press(key);
+    await page.keyboard.press('Enter');
+  } else if (how === 2) {
+    log.push('Escape');
+    await page.keyboard.press('Escape');
+  } else {
+    log.push('click outside');
+    await page.mouse.click(VIEWS[view].width - 2, 2);
+  }
+}
+
+async function closeMenu(label, log) {
+  if (await openNow() !== 'pmMin') return;
+  const how = below(4);
+  if (how === 0 || how === 1) {
+    const enabled = await page.$eval('#MenuItem1', (el) => !el.disabled);
+    log.push(`copy${enabled ? '' : ' (disabled)'}`);
+    await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
+    await page.click('#MenuItem1', { force: true });
+    copiedFrom = label;
+  } else if (how === 2) {
+    log.push('steps');
+    await page.click('#MenuItem2');
+    if (await openNow() === 'ExplainBox') explained = label;
+  } else {
+    log.push('Escape');
+    await page.keyboard.press('Escape');
+  }
+}
+
+async function act(log) {
+  const kind = below(100);
+  if (kind < 30) {
+    const id = pick(CLICKABLE);
+    const at = await somewhere(id);
+    log.push(`click ${id} at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
+    await page.mouse.click(at.x, at.y);
+  } else if (kind < 36) {
+    const at = await somewhere(chance(0.5) ? pick(CLICKABLE) : null);
+    log.push(`double click at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
+    await page.mouse.dblclick(at.x, at.y);
+  } else if (kind < 40) {
+    const at = await somewhere(null);
+    log.push(`click at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
+    await page.mouse.click(at.x, at.y);
+  } else if (kind < 55) {
+    const key = pick(KEYS);
+    log.push(`key ${key}`);
+    await page.keyboard.press(key);
+  } else if (kind < 60) {
+    const at = await somewhere('seLevel');
+    const notches = pick([-3, -1, -1, 1, 1, 2, 5]);
+    log.push(`wheel ${notches} at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.wheel(0, -120 * notches);
+  } else if (kind < 70) {
+    const pasted = randomText();
+    log.push(`paste ${JSON.stringify(pasted)}`);
+    if (await box('leSellPrice')) {
+      await page.click('#leSellPrice');
+      await page.keyboard.press(chance(0.5) ? 'Control+A' : 'End');
+      await page.evaluate((t) => navigator.clipboard.writeText(t), pasted);
+      await page.keyboard.press('Control+V');
+      if (chance(0.5)) {
+        log.push('Enter');
+        await page.keyboard.press('Enter');
+      }
+    }
+  } else if (kind < 80) {
+    const opener = pick(['lbPendName', 'imPend', 'bChange']);
+    log.push(`open the list by ${opener}`);
+    if (await box(opener)) {
+      await page.click(`#${opener}`);
+      await closeList(log);
+    }
+  } else if (kind < 90) {
+    const label = pick(PRICES);
+    const b = await box(label);
+    log.push(`copy menu on ${label}`);
+    if (b) {
+      if (chance(0.5)) {
+        await page.click(`#${label}`, { button: 'right' });
+      } else {
+        await page.focus(`#${label}`);
+        await page.keyboard.press(pick(['Shift+F10', 'ContextMenu']));
+      }
+      await closeMenu(label, log);
+    }
+  } else if (kind < 94) {
+    view = 1 - view;
+    log.push(`layout ${VIEWS[view].width} px`);
+    await page.setViewportSize(VIEWS[view]);
+    // The groups move once the width's change has been handled.
+    await page.waitForFunction((w) => innerWidth === w, VIEWS[view].width);
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => ok())));
+  } else {
+    const id = pick(['lbCrystPrice', 'lbIncome', 'lbFG', 'lbReSell', 'seLevelField']);
+    log.push(`ask by ${id}`);
+    if (await box(id)) {
+      if (id === 'lbCrystPrice' || id === 'lbIncome') await page.dblclick(`#${id}`);
+      else await page.click(`#${id}`);
+    }
+  }
+  await answerDialogs(log);
+  // A list or menu the action left open is closed as a player would.
+  if (await openNow() === 'cbMain') await closeList(log);
+  if (await openNow() === 'pmMin') await closeMenu(await page.$eval('#pmMin', (m) => m.getAttribute('aria-labelledby')), log);
+  await answerDialogs(log);
+}
+
+// --- The check ------------------------------------------------------------------
+
+// What the page shows, and what it keeps.
+const shown = (names) => page.evaluate((names) => {
+  const $ = (id) => document.getElementById(id);
+  const FIELDS = 'input, select, textarea, button';
+  const boxOf = (el) => (el.parentElement?.tagName === 'LABEL' ? el.parentElement : el);
+  const fieldOf = (el) => (el.matches(FIELDS) ? el : el.querySelector('input, select, textarea'));
+  const out = {};
+  for (const name of names) {
+    const el = $(name);
+    if (!el) continue;
+    const field = fieldOf(el);
+    const target = el.matches(FIELDS) ? el : field ?? el;
+    let text;
+    if (el === $('Form1')) text = document.title;
+    else if (el.matches('input[type="checkbox"]')) text = $(`${name}Caption`).textContent;
+    else if (el.matches('input, textarea')) text = el.value;
+    else text = el.textContent;
+    const options = el.tagName === 'SELECT' ? [...el.options] : [...el.querySelectorAll('[role="option"]')];
+    out[name] = {
+      text,
+      accessibleName: target.getAttribute('aria-label'),
+      hint: $(`${name}Hint`)?.textContent ?? null,
+      shown: !boxOf(el).hidden,
+      enabled: (el.matches(FIELDS) ? [el] : [...el.querySelectorAll(FIELDS)]).every((f) => !f.disabled),
+      checked: el.checked ?? null,
+      value: el.getAttribute('role') === 'listbox'
+        ? options.findIndex((o) => o.getAttribute('aria-selected') === 'true')
+        : field?.tagName === 'SELECT' ? field.selectedIndex : field?.value ?? null,
+      minimum: field?.min ?? null,
+      maximum: field?.max ?? null,
+      picture: el.getAttribute('src'),
+      items: options.map((o) => o.textContent),
+      blank: el.classList.contains('blank'),
+      maxLength: el.maxLength ?? null,
+    };
+  }
+  let kept = {};
+  try {
+    kept = JSON.parse(localStorage.getItem('mertsalin.seller')).seller;
+  } catch { /* nothing kept: a fault the check reports */ }
+  return { out, kept, focus: document.activeElement?.id ?? '' };
+}, names);
+
+let names = null;
+async function check() {
+  const faults = [];
+  const open = await openNow();
+  if (open) faults.push(`${open} is left open`);
+  if (!names) names = (await oracle.evaluate(() => globalThis.describe({}, null, null))).view.map((c) => c.name);
+  const page1 = await shown(names);
+  const field = page1.out.leSellPrice?.text ?? '';
+  const waiting = page1.out.lbSellTax?.text === placeholders.lbSellTax.text;
+  const { view: expected, explanation } = await oracle.evaluate(
+    ([kept, price, explain]) => globalThis.describe(kept, price, explain),
+    [page1.kept ?? {}, waiting ? null : field, explained]);
+  for (const c of expected) {
+    const got = page1.out[c.name];
+    if (!got) {
+      faults.push(`no control ${c.name}`);
+      continue;
+    }
+    const want = waiting && placeholders[c.name] ? { ...c, ...placeholders[c.name] } : c;
+    const differs = (what, a, b) => {
+      if (a !== b) faults.push(`${c.name}: ${what} ${JSON.stringify(a)}, described ${JSON.stringify(b)}`);
+    };
+    // The status line tells the last report for a while, and a typed price
+    // is the player's.
+    if (want.text !== undefined && c.name !== 'Status' && !(c.name === 'leSellPrice' && waiting)) {
+      differs('text', got.text, want.text);
+    }
+    if (want.accessibleName !== undefined && c.name !== 'Status') differs('name', got.accessibleName, want.accessibleName);
+    if (want.hint !== undefined && got.hint !== null) differs('hint', got.hint, want.hint);
+    if (want.shown !== undefined) differs('shown', got.shown, want.shown);
+    if (want.enabled !== undefined) differs('enabled', got.enabled, want.enabled);
+    if (want.checked !== undefined) differs('checked', got.checked, want.checked);
+    if (want.value !== undefined) differs('value', String(got.value), String(want.value));
+    if (want.minimum !== undefined) differs('minimum', got.minimum, String(want.minimum));
+    if (want.maximum !== undefined) differs('maximum', got.maximum, String(want.maximum));
+    if (want.picture !== undefined) differs('picture', got.picture, `assets/${want.picture}.png`);
+    if (want.items !== undefined) differs('items', JSON.stringify(got.items), JSON.stringify(want.items));
+    if (want.blank !== undefined) differs('blank', got.blank, want.blank);
+    if (want.maxLength !== undefined) differs('length limit', got.maxLength, want.maxLength);
+  }
+  if (copiedFrom) {
+    const c = expected.find((x) => x.name === copiedFrom);
+    const amount = waiting && placeholders[copiedFrom] ? null : c?.copy ?? null;
+    const clipboard = await page.evaluate(() => navigator.clipboard.readText());
+    const want = amount ?? '(nothing copied)';
+    if (clipboard !== want) faults.push(`copied from ${copiedFrom}: ${JSON.stringify(clipboard)}, described ${JSON.stringify(want)}`);
+    copiedFrom = null;
+  }
+  if (explained) {
+    // Checked while the box was open, before the answer closed it: here only
+    // that the steps were those of the state.
+    explained = null;
+  }
+  if (explanation === undefined) faults.push('no explanation');
+  faults.push(...problems.splice(0));
+  return faults;
+}
+
+// The explanation box is held against the fresh steps while it is open.
+async function checkExplanation() {
+  if (await openNow() !== 'ExplainBox' || !explained) return [];
+  const page1 = await shown(['leSellPrice', 'lbSellTax']);
+  const waiting = page1.out.lbSellTax?.text === placeholders.lbSellTax.text;
+  const { explanation } = await oracle.evaluate(([kept, price, explain]) => globalThis.describe(kept, price, explain),
+    [page1.kept ?? {}, waiting ? null : page1.out.leSellPrice.text, explained]);
+  const got = await page.evaluate(() => ({
+    caption: document.getElementById('ExplainBoxCaption').textContent,
+    text: document.getElementById('ExplainBoxText').textContent,
+  }));
+  if (!explanation) return [`the steps of ${explained} shown, where there are none`];
+  const faults = [];
+  if (got.caption !== explanation.caption) faults.push(`the steps' caption ${JSON.stringify(got.caption)}, described ${JSON.stringify(explanation.caption)}`);
+  if (got.text !== explanation.text) faults.push(`the steps of ${explained} differ from the described ones`);
+  return faults;
+}
+
+// --- Memory -----------------------------------------------------------------------
+
+const cdp = await context.newCDPSession(page);
+// The page's JavaScript heap after a full collection, and the top of the
+// module's heap (what it has ever taken from its memory), in bytes.
+async function memory() {
+  await cdp.send('HeapProfiler.collectGarbage');
+  const { usedSize } = await cdp.send('Runtime.getHeapUsage');
+  // The page's module lives in the closure of the page's script: reached
+  // through the scopes of a handler it bound, as a debugger would.
+  const { result: handler } = await cdp.send('Runtime.evaluate', {
+    expression: 'getEventListeners(document.getElementById("bCalc")).click[0].listener',
+    includeCommandLineAPI: true,
+    objectGroup: 'soak',
+  });
+  const { internalProperties } = await cdp.send('Runtime.getProperties', { objectId: handler.objectId, ownProperties: true });
+  const scopes = internalProperties.find((p) => p.name === '[[Scopes]]');
+  const { result: chain } = await cdp.send('Runtime.getProperties', { objectId: scopes.value.objectId, ownProperties: true });
+  let result = { value: null };
+  for (const scope of chain) {
+    if (!scope.value?.objectId) continue;
+    const { result: names } = await cdp.send('Runtime.getProperties', { objectId: scope.value.objectId, ownProperties: true });
+    const model = names.find((v) => v.name === 'model');
+    if (!model?.value?.objectId) continue;
+    ({ result } = await cdp.send('Runtime.callFunctionOn', {
+      objectId: model.value.objectId,
+      functionDeclaration: 'function () { return [this._mw_heap_top(), this._mw_memory_size()]; }',
+      returnByValue: true,
+    }));
+    break;
+  }
+  await cdp.send('Runtime.releaseObjectGroup', { objectGroup: 'soak' });
+  const [wasmTop, wasmSize] = result.value ?? [null, null];
+  return { js: usedSize, wasmTop, wasmSize };
+}
+
+// --- The run --------------------------------------------------------------------
+
+const started = Date.now();
+const faults = [];
+// The start-up question is answered with a character level: a first start
+// answered otherwise keeps the window's design-time texts, which no
+// description of a state gives.
+const startLevel = String(1 + below(100));
+const start = [`start-up answer ${startLevel}`];
+await page.fill('#InputBoxEdit', startLevel);
+await page.click('#InputBoxOk');
+await answerDialogs(start);
+const startFaults = await check();
+if (startFaults.length) faults.push({ action: 0, log: ['start-up', ...start], faults: startFaults });
+let warm = null;
+let done = 0;
+for (let i = 1; i <= ACTIONS; i++) {
+  const log = [];
+  let found;
+  try {
+    await act(log);
+    found = [...await checkExplanation(), ...await check()];
+  } catch (e) {
+    found = [`the action failed: ${e.message.split('\n')[0]}`];
+  }
+  if (options.verbose) console.log(`${i}: ${log.join(', ')}`);
+  if (found.length) {
+    faults.push({ action: i, log, faults: found });
+    console.log(`action ${i}: ${log.join(', ')}\n  ${found.join('\n  ')}`);
+    if (faults.length >= 20) {
+      console.log('soak: stopped after 20 faulty actions');
+      break;
+    }
+  }
+  done = i;
+  if (i === WARMUP) warm = await memory();
+  if (i % 1000 === 0) console.log(`soak: ${i} actions, ${faults.length} faulty, ${((Date.now() - started) / 1000).toFixed(0)} s`);
+}
+const end = await memory();
+if (!warm) warm = end;
+const seconds = (Date.now() - started) / 1000;
+
+const jsGrowth = (end.js - warm.js) / 1024;
+const wasmGrowth = end.wasmTop !== null && warm.wasmTop !== null ? (end.wasmTop - warm.wasmTop) / 1024 : null;
+console.log(`soak: seed ${SEED}: ${done} actions in ${seconds.toFixed(0)} s, ${faults.length} faulty`);
+console.log(`soak: JavaScript heap ${(warm.js / 1024).toFixed(0)} KB after action ${WARMUP}, ${(end.js / 1024).toFixed(0)} KB`
+  + ` at the end: ${jsGrowth >= 0 ? '+' : ''}${jsGrowth.toFixed(0)} KB (limit ${HEAP_LIMIT_KB} KB)`);
+if (wasmGrowth === null) {
+  faults.push({ action: done, log: [], faults: ['the module\'s heap could not be read'] });
+} else {
+  console.log(`soak: WebAssembly heap top ${(warm.wasmTop / 1024).toFixed(0)} KB of ${(end.wasmSize / 1024).toFixed(0)} KB`
+    + ` after action ${WARMUP}, ${(end.wasmTop / 1024).toFixed(0)} KB at the end: +${wasmGrowth.toFixed(0)} KB`
+    + ` (limit ${WASM_LIMIT_KB} KB)`);
+  if (wasmGrowth > WASM_LIMIT_KB) faults.push({ action: done, log: [], faults: [`the module's heap grew by ${wasmGrowth.toFixed(0)} KB`] });
+}
+if (jsGrowth > HEAP_LIMIT_KB) faults.push({ action: done, log: [], faults: [`the JavaScript heap grew by ${jsGrowth.toFixed(0)} KB`] });
+
+await browser.close();
+await server.close();
+if (faults.length) {
+  console.log(`soak: FAILED, ${faults.length} faults; play it again with\n  ${replay}`);
+  process.exit(1);
+}
+console.log('soak: no faults');
