@@ -148,7 +148,8 @@ describe('offline', () => {
       // The page's own files, its manifest and icons, every picture artgen drew
       // at each size, and the fonts the build brought.
       const expected = new Set([
-        'index.html', 'mertsalin.js', 'mertsalin-rules.js', 'texts.js', 'style.css', 'page.js', 'manifest.webmanifest',
+        'index.html', 'early.js', 'mertsalin.js', 'mertsalin.wasm', 'mertsalin-rules.js', 'texts.js', 'style.css', 'page.js',
+        'manifest.webmanifest',
         ...manifest.icons.map((i) => i.src),
         ...filesUnder(join(repo, 'assets'), repo).filter((f) => f.endsWith('.png')),
         ...filesUnder(join(site, 'fonts'), site),
@@ -431,7 +432,9 @@ describe('the archive', () => {
     const entries = readZip(bytes);
     const names = entries.map((e) => e.name);
     assert.deepEqual(names, [...names].sort());
-    const page = [...Object.keys(workerOf(site).files), 'sw.js'];
+    // The worker's files, and the script that carries the module for a page
+    // opened from disk, which a served page never asks for.
+    const page = [...Object.keys(workerOf(site).files), 'mertsalin-wasm.js', 'sw.js'];
     assert.deepEqual(names, [...page.map((n) => `${folder}/${n}`), `${folder}/README.txt`].sort());
     for (const entry of entries) {
       const name = entry.name.slice(folder.length + 1);

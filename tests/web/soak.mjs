@@ -159,6 +159,7 @@ const placeholders = await oracle.evaluate(async () => {
 
 // --- The page's side --------------------------------------------------------------
 
+const cdp = await context.newCDPSession(page);
 const VIEWS = [{ width: 800, height: 600 }, { width: 360, height: 740 }];
 let view = 0;
 await page.setViewportSize(VIEWS[view]);
@@ -189,19 +190,21 @@ async function answerDialogs(log) {
       if (how <= 2) {
         const typed = randomText();
         log.push(`answer ${JSON.stringify(typed)}`);
-        await page.fill('#InputBoxEdit', typed);
+        // The dialog opens with its text selected in the focused field.
+        await page.keyboard.press('Delete');
+        if (typed) await page.keyboard.insertText(typed);
         if (how === 0) await page.keyboard.press('Enter');
-        else await page.click('#InputBoxOk');
+        else await tap('InputBoxOk');
       } else if (how === 3) {
         log.push('cancel');
-        await page.click('#InputBoxCancel');
+        await tap('InputBoxCancel');
       } else {
         log.push('Escape');
         await page.keyboard.press('Escape');
       }
     } else if (open === 'ErrorBox' || open === 'ExplainBox') {
       log.push(`${open} OK`);
-      if (chance(0.5)) await page.click(`#${open}Ok`);
+      if (chance(0.5)) await tap(`${open}Ok`);
       else await page.keyboard.press('Enter');
     } else {
       return;
@@ -225,6 +228,14 @@ const box = (id) => page.evaluate((id) => {
   return r.width > 0 && r.height > 0 ? { x: r.x, y: r.y, w: r.width, h: r.height } : null;
 }, id);
 
+// A click in the middle of a control, as the mouse gives it.
+async function tap(id, options = {}) {
+  const b = await box(id);
+  if (!b) return false;
+  await page.mouse.click(b.x + b.w / 2, b.y + b.h / 2, options);
+  return true;
+}
+
 // A point inside a control, or anywhere in the view.
 async function somewhere(id) {
   const b = id ? await box(id) : null;
@@ -245,12 +256,12 @@ async function closeList(log) {
     const items = await page.$$eval('#cbMain [role="option"]', (els) => els.length);
     const i = below(items);
     log.push(`choose item ${i}`);
-    await page.locator(`#cbMainItem${i}`).scrollIntoViewIfNeeded();
-    await page.click(`#cbMainItem${i}`);
+    await page.$eval(`#cbMainItem${i}`, (el) => el.scrollIntoView({ block: 'nearest' }));
+    await tap(`cbMainItem${i}`);
   } else if (how === 1) {
     const key = pick(['ArrowDown', 'ArrowUp', 'PageDown', 'End', 'Home', 'к', 'Н']);
     log.push(`${key}, Enter`);
-    await page.keyboard.press(key);
+    await press(key);
     await page.keyboard.press('Enter');
   } else if (how === 2) {
     log.push('Escape');
@@ -268,15 +279,26 @@ async function closeMenu(label, log) {
     const enabled = await page.$eval('#MenuItem1', (el) => !el.disabled);
     log.push(`copy${enabled ? '' : ' (disabled)'}`);
     await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
-    await page.click('#MenuItem1', { force: true });
+    await tap('MenuItem1');
     copiedFrom = label;
   } else if (how === 2) {
     log.push('steps');
-    await page.click('#MenuItem2');
+    await tap('MenuItem2');
     if (await openNow() === 'ExplainBox') explained = label;
   } else {
     log.push('Escape');
     await page.keyboard.press('Escape');
+  }
+}
+
+// Keys of other scripts are sent as a keyboard sends them: Playwright's
+// press() knows only the US layout's.
+async function press(key) {
+  if (/^[\u0400-\u04ff]$/.test(key)) {
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key, text: key });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
+  } else {
+    await page.keyboard.press(key);
   }
 }
 
@@ -298,18 +320,18 @@ async function act(log) {
   } else if (kind < 55) {
     const key = pick(KEYS);
     log.push(`key ${key}`);
-    await page.keyboard.press(key);
+    await press(key);
   } else if (kind < 60) {
     const at = await somewhere('seLevel');
     const notches = pick([-3, -1, -1, 1, 1, 2, 5]);
     log.push(`wheel ${notches} at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
-    await page.mouse.move(at.x, at.y);
-    await page.mouse.wheel(0, -120 * notches);
+    // Straight to the browser: Playwright's wheel waits for a scroll that
+    // the level's turn never brings.
+    await cdp.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: at.x, y: at.y, deltaX: 0, deltaY: -120 * notches });
   } else if (kind < 70) {
     const pasted = randomText();
     log.push(`paste ${JSON.stringify(pasted)}`);
-    if (await box('leSellPrice')) {
-      await page.click('#leSellPrice');
+    if (await tap('leSellPrice')) {
       await page.keyboard.press(chance(0.5) ? 'Control+A' : 'End');
       await page.evaluate((t) => navigator.clipboard.writeText(t), pasted);
       await page.keyboard.press('Control+V');
@@ -321,24 +343,21 @@ async function act(log) {
   } else if (kind < 80) {
     const opener = pick(['lbPendName', 'imPend', 'bChange']);
     log.push(`open the list by ${opener}`);
-    if (await box(opener)) {
-      await page.click(`#${opener}`);
-      await closeList(log);
-    }
+    if (await tap(opener)) await closeList(log);
   } else if (kind < 90) {
     const label = pick(PRICES);
     const b = await box(label);
     log.push(`copy menu on ${label}`);
     if (b) {
       if (chance(0.5)) {
-        await page.click(`#${label}`, { button: 'right' });
+        await tap(label, { button: 'right' });
       } else {
         await page.focus(`#${label}`);
         await page.keyboard.press(pick(['Shift+F10', 'ContextMenu']));
       }
       await closeMenu(label, log);
     }
-  } else if (kind < 94) {
+  } else if (kind < 93) {
     view = 1 - view;
     log.push(`layout ${VIEWS[view].width} px`);
     await page.setViewportSize(VIEWS[view]);
@@ -348,10 +367,7 @@ async function act(log) {
   } else {
     const id = pick(['lbCrystPrice', 'lbIncome', 'lbFG', 'lbReSell', 'seLevelField']);
     log.push(`ask by ${id}`);
-    if (await box(id)) {
-      if (id === 'lbCrystPrice' || id === 'lbIncome') await page.dblclick(`#${id}`);
-      else await page.click(`#${id}`);
-    }
+    await tap(id, { clickCount: id === 'lbCrystPrice' || id === 'lbIncome' ? 2 : 1 });
   }
   await answerDialogs(log);
   // A list or menu the action left open is closed as a player would.
@@ -427,9 +443,10 @@ async function check() {
     const differs = (what, a, b) => {
       if (a !== b) faults.push(`${c.name}: ${what} ${JSON.stringify(a)}, described ${JSON.stringify(b)}`);
     };
-    // The status line tells the last report for a while, and a typed price
-    // is the player's.
-    if (want.text !== undefined && c.name !== 'Status' && !(c.name === 'leSellPrice' && waiting)) {
+    // The status line tells the last report for a while. The price field holds
+    // what the player typed, which the state was settled from (or waits with
+    // the sale's placeholders): the labels, not the field, are checked.
+    if (want.text !== undefined && c.name !== 'Status' && c.name !== 'leSellPrice') {
       differs('text', got.text, want.text);
     }
     if (want.accessibleName !== undefined && c.name !== 'Status') differs('name', got.accessibleName, want.accessibleName);
@@ -483,7 +500,6 @@ async function checkExplanation() {
 
 // --- Memory -----------------------------------------------------------------------
 
-const cdp = await context.newCDPSession(page);
 // The page's JavaScript heap after a full collection, and the top of the
 // module's heap (what it has ever taken from its memory), in bytes.
 async function memory() {
@@ -537,8 +553,11 @@ for (let i = 1; i <= ACTIONS; i++) {
   const log = [];
   let found;
   try {
+    const t0 = performance.now();
     await act(log);
+    const t1 = performance.now();
     found = [...await checkExplanation(), ...await check()];
+    if (options.verbose) log.push(`(${(t1 - t0).toFixed(0)} + ${(performance.now() - t1).toFixed(0)} ms)`);
   } catch (e) {
     found = [`the action failed: ${e.message.split('\n')[0]}`];
   }

@@ -1,10 +1,13 @@
 // Before anything else of the module: its WebAssembly starts downloading and
 // compiling the moment this script runs, while the rest of the page's scripts
-// run and the page looks for rules, rather than once the page asks for the
-// model. Served from a host it is mertsalin.wasm, compiled while it downloads;
-// from disk (file://), which nothing can fetch, the same bytes come inside a
-// classic script, mertsalin-wasm.js, which a served page never loads.
-var mertsalinCompiled = (function () {
+// arrive and run and the page looks for rules, rather than once the page asks
+// for the model. The page loads it on its own first (early.js, async), and
+// mertsalin.js carries it too, for where that one has not run yet: whichever
+// runs first starts the download, once. Served from a host it is
+// mertsalin.wasm, compiled while it downloads; from disk (file://), which
+// nothing can fetch, the same bytes come inside a classic script,
+// mertsalin-wasm.js, which a served page never loads.
+globalThis.mertsalinCompiled = globalThis.mertsalinCompiled || (function () {
   'use strict';
   function fromScript() {
     return new Promise(function (resolve, reject) {

@@ -1,7 +1,7 @@
 // The module's WebAssembly was compiled as soon as mertsalin.js ran (early.js):
 // instantiate that.
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-  mertsalinCompiled.then(function (module) {
+  globalThis.mertsalinCompiled.then(function (module) {
     return WebAssembly.instantiate(module, imports).then(function (instance) {
       receiveInstance(instance, module);
     });
