@@ -18,8 +18,8 @@ const p95 = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length * 0.95)];
 const ms = (x) => `${x.toFixed(x < 10 ? 3 : 1)} ms`;
 const kB = (n) => `${(n / 1000).toFixed(1)} kB`;
 
-const sizes = Object.fromEntries(['mertsalin.js', 'page.js', 'texts.js']
-  .map((f) => [f, statSync(join(site, f)).size]));
+const sizes = Object.fromEntries(['mertsalin.wasm', 'early.js', 'mertsalin.js', 'page.js', 'texts.js']
+  .filter((f) => existsSync(join(site, f))).map((f) => [f, statSync(join(site, f)).size]));
 const total = Object.values(sizes).reduce((a, b) => a + b, 0);
 console.log(`size: ${Object.entries(sizes).map(([f, n]) => `${f} ${n} B`).join(', ')}; `
   + `WebAssembly and script together ${(total / 1000).toFixed(1)} kB (goal: at most 300 kB)`);

@@ -7,7 +7,8 @@
 // the layout switched between 800 and 360 pixels). After every action each
 // control the window describes is held against the description of a fresh
 // evaluation: a new module, in a page of another site, given the seller that
-// the page keeps and the price it shows, and asked what the window shows.
+// the page keeps and the price its state has settled, and asked what the
+// window shows.
 // Nothing may be left open, no error may reach the console, and from the end
 // of the warm-up to the end neither the page's JavaScript heap (after a
 // collection) nor the module's heap may grow by more than the limits.
@@ -428,11 +429,10 @@ async function check() {
   if (open) faults.push(`${open} is left open`);
   if (!names) names = (await oracle.evaluate(() => globalThis.describe({}, null, null))).view.map((c) => c.name);
   const page1 = await shown(names);
-  const field = page1.out.leSellPrice?.text ?? '';
   const waiting = page1.out.lbSellTax?.text === placeholders.lbSellTax.text;
   const { view: expected, explanation } = await oracle.evaluate(
     ([kept, price, explain]) => globalThis.describe(kept, price, explain),
-    [page1.kept ?? {}, waiting ? null : field, explained]);
+    [page1.kept ?? {}, await settledPrice(), explained]);
   for (const c of expected) {
     const got = page1.out[c.name];
     if (!got) {
@@ -443,9 +443,9 @@ async function check() {
     const differs = (what, a, b) => {
       if (a !== b) faults.push(`${c.name}: ${what} ${JSON.stringify(a)}, described ${JSON.stringify(b)}`);
     };
-    // The status line tells the last report for a while. The price field holds
-    // what the player typed, which the state was settled from (or waits with
-    // the sale's placeholders): the labels, not the field, are checked.
+    // The status line tells the last report for a while. The price field
+    // holds what the player typed, which stands for the settled price or
+    // waits with the sale's placeholders.
     if (want.text !== undefined && c.name !== 'Status' && c.name !== 'leSellPrice') {
       differs('text', got.text, want.text);
     }
@@ -483,10 +483,9 @@ async function check() {
 // The explanation box is held against the fresh steps while it is open.
 async function checkExplanation() {
   if (await openNow() !== 'ExplainBox' || !explained) return [];
-  const page1 = await shown(['leSellPrice', 'lbSellTax']);
-  const waiting = page1.out.lbSellTax?.text === placeholders.lbSellTax.text;
+  const page1 = await shown(['lbSellTax']);
   const { explanation } = await oracle.evaluate(([kept, price, explain]) => globalThis.describe(kept, price, explain),
-    [page1.kept ?? {}, waiting ? null : page1.out.leSellPrice.text, explained]);
+    [page1.kept ?? {}, await settledPrice(), explained]);
   const got = await page.evaluate(() => ({
     caption: document.getElementById('ExplainBoxCaption').textContent,
     text: document.getElementById('ExplainBoxText').textContent,
@@ -500,35 +499,62 @@ async function checkExplanation() {
 
 // --- Memory -----------------------------------------------------------------------
 
-// The page's JavaScript heap after a full collection, and the top of the
-// module's heap (what it has ever taken from its memory), in bytes.
-async function memory() {
-  await cdp.send('HeapProfiler.collectGarbage');
-  const { usedSize } = await cdp.send('Runtime.getHeapUsage');
-  // The page's module lives in the closure of the page's script: reached
-  // through the scopes of a handler it bound, as a debugger would.
+// The page's module lives in the closure of the page's script: reached once
+// through the scopes of a handler it bound, as a debugger would, and held.
+let modelHandle = null;
+async function pageModel() {
+  if (modelHandle) return modelHandle;
+  const group = 'soak-scopes';
   const { result: handler } = await cdp.send('Runtime.evaluate', {
     expression: 'getEventListeners(document.getElementById("bCalc")).click[0].listener',
     includeCommandLineAPI: true,
-    objectGroup: 'soak',
+    objectGroup: group,
   });
   const { internalProperties } = await cdp.send('Runtime.getProperties', { objectId: handler.objectId, ownProperties: true });
   const scopes = internalProperties.find((p) => p.name === '[[Scopes]]');
   const { result: chain } = await cdp.send('Runtime.getProperties', { objectId: scopes.value.objectId, ownProperties: true });
-  let result = { value: null };
   for (const scope of chain) {
     if (!scope.value?.objectId) continue;
     const { result: names } = await cdp.send('Runtime.getProperties', { objectId: scope.value.objectId, ownProperties: true });
     const model = names.find((v) => v.name === 'model');
     if (!model?.value?.objectId) continue;
-    ({ result } = await cdp.send('Runtime.callFunctionOn', {
-      objectId: model.value.objectId,
-      functionDeclaration: 'function () { return [this._mw_heap_top(), this._mw_memory_size()]; }',
-      returnByValue: true,
-    }));
+    // A handle of its own, which outlives the scopes' group.
+    const { result: held } = await cdp.send('Runtime.callFunctionOn', {
+      objectId: model.value.objectId, functionDeclaration: 'function () { return this; }', objectGroup: 'soak-model',
+    });
+    modelHandle = held.objectId;
     break;
   }
-  await cdp.send('Runtime.releaseObjectGroup', { objectGroup: 'soak' });
+  await cdp.send('Runtime.releaseObjectGroup', { objectGroup: group });
+  if (!modelHandle) throw new Error('the page\'s module is not in its script\'s scope');
+  return modelHandle;
+}
+
+// The price the page's state has settled, as its own module describes the
+// field: what a typed price that stands for no other leaves in force, which
+// the field itself need not show.
+async function settledPrice() {
+  const { result } = await cdp.send('Runtime.callFunctionOn', {
+    objectId: await pageModel(),
+    functionDeclaration: `function () {
+      const view = JSON.parse(this.UTF8ToString(this._mw_view()));
+      return view.find((c) => c.name === 'leSellPrice')?.text ?? null;
+    }`,
+    returnByValue: true,
+  });
+  return result.value;
+}
+
+// The page's JavaScript heap after a full collection, and the top of the
+// module's heap (what it has ever taken from its memory), in bytes.
+async function memory() {
+  await cdp.send('HeapProfiler.collectGarbage');
+  const { usedSize } = await cdp.send('Runtime.getHeapUsage');
+  const { result } = await cdp.send('Runtime.callFunctionOn', {
+    objectId: await pageModel(),
+    functionDeclaration: 'function () { return [this._mw_heap_top(), this._mw_memory_size()]; }',
+    returnByValue: true,
+  });
   const [wasmTop, wasmSize] = result.value ?? [null, null];
   return { js: usedSize, wasmTop, wasmSize };
 }
