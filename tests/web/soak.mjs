@@ -282,6 +282,9 @@ async function closeMenu(label, log) {
     await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
     await tap('MenuItem1');
     copiedFrom = label;
+    // A disabled item keeps the menu open, as the window's does: the player
+    // gives up with Escape.
+    if (!enabled) await page.keyboard.press('Escape');
   } else if (how === 2) {
     log.push('steps');
     await tap('MenuItem2');
