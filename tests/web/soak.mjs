@@ -26,8 +26,8 @@ const { values: options } = parseArgs({
     actions: { type: 'string', default: '2000' },
     seed: { type: 'string', default: '1' },
     warmup: { type: 'string', default: '' },
-    'heap-limit-kb': { type: 'string', default: '512' },
-    'wasm-limit-kb': { type: 'string', default: '64' },
+    'heap-limit-kb': { type: 'string', default: '1024' },
+    'wasm-limit-kb': { type: 'string', default: '16' },
     verbose: { type: 'boolean', default: false },
   },
 });
