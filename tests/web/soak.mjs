@@ -468,8 +468,17 @@ async function check() {
   if (copiedFrom) {
     const c = expected.find((x) => x.name === copiedFrom);
     const amount = waiting && placeholders[copiedFrom] ? null : c?.copy ?? null;
-    const clipboard = await page.evaluate(() => navigator.clipboard.readText());
     const want = amount ?? '(nothing copied)';
+    // The page writes the clipboard asynchronously: wait for the copy to land
+    // before reading what it left.
+    const clipboard = await page.evaluate(async (want) => {
+      for (let i = 0; i < 40; i++) {
+        const held = await navigator.clipboard.readText();
+        if (held === want) return held;
+        await new Promise((ok) => setTimeout(ok, 25));
+      }
+      return navigator.clipboard.readText();
+    }, want);
     if (clipboard !== want) faults.push(`copied from ${copiedFrom}: ${JSON.stringify(clipboard)}, described ${JSON.stringify(want)}`);
     copiedFrom = null;
   }
