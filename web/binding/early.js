@@ -40,3 +40,21 @@ globalThis.mertsalinCompiled = globalThis.mertsalinCompiled || (function () {
   compiled.catch(function () {});
   return compiled;
 })();
+
+// The host's rules beside the page (web/page/js/11-rules.js), which a start
+// from a host asks for before it asks for the model: asked for here too, at
+// the same moment as the module, unless the player's own rules are kept
+// (under the key that script keeps them by), which win and make the host's
+// unneeded. The page takes the answer once; a failure is its to handle.
+if (/^https?:$/.test(location.protocol) && globalThis.mertsalinRulesAnswer === undefined) {
+  globalThis.mertsalinRulesAnswer = (function () {
+    try {
+      if (localStorage.getItem('mertsalin.rules') !== null) return null;
+    } catch (e) {
+      // Storage blocked: nothing can be kept there either.
+    }
+    var answer = fetch('rules.toml', { cache: 'no-cache' });
+    answer.catch(function () {});
+    return answer;
+  })();
+}

@@ -41,9 +41,13 @@
   // file larger than the reader takes is not read to its end.
   async function servedRules() {
     if (!/^https?:$/.test(location.protocol)) return null;
+    // Asked for already by the script that starts the module's download, where
+    // that one ran first.
+    const early = globalThis.mertsalinRulesAnswer;
+    globalThis.mertsalinRulesAnswer = null;
     let response;
     try {
-      response = await fetch(RULES_FILE, { cache: 'no-cache' });
+      response = await (early ?? fetch(RULES_FILE, { cache: 'no-cache' }));
     } catch {
       return null;
     }
