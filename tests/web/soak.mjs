@@ -95,6 +95,12 @@ const browser = await launchChromium();
 const { context } = browser;
 await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url.replace(/\/$/, '') });
 const page = await context.newPage();
+// The calculator stays in the page: the window over the game, which takes it
+// whole into another document, has its own suite (on_top.test.mjs), and a
+// click on its control here would leave this page's checks nothing to hold.
+await page.addInitScript(() => {
+  delete globalThis.documentPictureInPicture;
+});
 const problems = [];
 page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
 page.on('console', (m) => {
@@ -282,6 +288,9 @@ async function closeMenu(label, log) {
     await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
     await tap('MenuItem1');
     copiedFrom = label;
+    // The copy item under the pointer copies and nothing else: a box opened
+    // here would be the steps' item taking its press.
+    if (await openNow() === 'ExplainBox') problems.push(`the copy item of ${label} opened the steps' box`);
     // A disabled item keeps the menu open, as the window's does: the player
     // gives up with Escape.
     if (!enabled) await page.keyboard.press('Escape');
