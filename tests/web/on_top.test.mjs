@@ -178,7 +178,8 @@ describe('the calculator over the game', () => {
         await onTop.close();
         await page.waitForSelector('#Form1');
         assert.deepEqual(await groups(page), windowOrder, 'the window\'s order in the wide page');
-        assert.notEqual(await page.$eval('#imG', (el) => el.style.left), '', 'the rate\'s coin placed again');
+        assert.equal(await page.evaluate(() => Math.round(document.getElementById('imG').getBoundingClientRect().left
+          - document.getElementById('lbCrystPrice').getBoundingClientRect().right)), 1, 'the rate\'s coin placed again');
         assert.deepEqual(page.problems, []);
       } finally {
         await page.close();

@@ -107,6 +107,25 @@ describe('number dialogs', () => {
     }
   }));
 
+  // The gold coin follows the rate's right edge at one pixel, however many
+  // digits the rate has, after the bold face has come.
+  test('the rate\'s coin stands one pixel right of the rate at every width of it', () => withPage(async (page) => {
+    await answer(page, '4');
+    for (const typed of ['1', '77', '1 234', '9 999 999', '5']) {
+      await page.dblclick('#lbCrystPrice');
+      await answer(page, typed);
+      await page.evaluate(() => document.fonts.ready);
+      const { gap, top } = await page.evaluate(() => {
+        const rate = document.getElementById('lbCrystPrice').getBoundingClientRect();
+        const coin = document.getElementById('imG').getBoundingClientRect();
+        const form = document.getElementById('Form1').getBoundingClientRect();
+        return { gap: Math.round(coin.left - rate.right), top: Math.round(coin.top - form.top) };
+      });
+      assert.equal(gap, 1, typed);
+      assert.equal(top, 254, typed);
+    }
+  }));
+
   test('out of range levels and counts keep the current value', () => withPage(async (page) => {
     await prepared(page);
     for (const [open, typed, id, kept] of [

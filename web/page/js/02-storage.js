@@ -18,16 +18,21 @@
     }
   }
 
+  // What was kept, as the storage holds it (null for nothing, or storage that
+  // is blocked). The browser opens the page's storage at its first use, which
+  // holds the page up: the start reads it while the module is still coming.
+  function readKept() {
+    try {
+      return localStorage.getItem(STORE_KEY);
+    } catch {
+      return null;
+    }
+  }
+
   // What was kept, handed to the module, which takes each value only through
   // the game's rules: a value that is not a number is refused, a missing one
   // left at its default.
-  function recall() {
-    let stored = null;
-    try {
-      stored = localStorage.getItem(STORE_KEY);
-    } catch {
-      return;
-    }
+  function recall(stored) {
     if (stored === null) return;
     let seller = {};
     try {

@@ -127,8 +127,11 @@
   }
 
   // The gold picture stands one pixel right of the crystal rate, however wide
-  // the rate is.
+  // the rate is. The style sheet places it where the browser has anchors;
+  // elsewhere the rate is measured here, which lays the page out there and then.
+  const rateAnchored = globalThis.CSS?.supports?.('anchor-name: --rate') ?? false;
   function placeRateIcon() {
+    if (rateAnchored) return;
     const rate = $('lbCrystPrice');
     $('imG').style.left = narrow.matches ? '' : `${rate.offsetLeft + rate.offsetWidth + 1}px`;
   }

@@ -5,8 +5,11 @@
     // Before the model loads, so that a phone never shows the window's order.
     arrange();
     narrow.addEventListener('change', arrange);
-    model = await createModel();
+    // What needs no model is done while the module downloads and compiles,
+    // when the page has nothing else to do.
     design();
+    const kept = readKept();
+    model = await createModel();
     wire();
     wireRules();
     // The window as built stays if the start-up answer is not a number, unless
@@ -14,7 +17,7 @@
     // and the kept seller shows whatever the answer.
     apply(json('_mw_design_view'));
     tellRules();
-    recall();
+    recall(kept);
     // The seller is kept once the start-up has finished, not on the way.
     const asked = askNumber(CHAR_LEVEL, { keeping: false });
     performance.mark('mertsalin-interactive');
