@@ -29,6 +29,7 @@ const { values: options } = parseArgs({
     'heap-limit-kb': { type: 'string', default: '1024' },
     'wasm-limit-kb': { type: 'string', default: '16' },
     verbose: { type: 'boolean', default: false },
+    profile: { type: 'boolean', default: false },
   },
 });
 const ACTIONS = Number(options.actions);
@@ -164,34 +165,195 @@ const placeholders = await oracle.evaluate(async () => {
   throw new Error('no price to type differs from the settled one');
 });
 
+// Where an action's time goes: with --profile every call to the browser is
+// timed by its kind, and the totals are printed at the end.
+const spent = new Map();
+const slow = [];
+function timeCalls(object, label, methods) {
+  if (!options.profile) return;
+  for (const method of methods) {
+    const original = object[method].bind(object);
+    object[method] = async (...args) => {
+      const t0 = performance.now();
+      try {
+        return await original(...args);
+      } finally {
+        const kind = `${label}.${method}${method === 'send' ? ` ${args[0]}` : ''}`;
+        const [n, ms] = spent.get(kind) ?? [0, 0];
+        spent.set(kind, [n + 1, ms + performance.now() - t0]);
+        if (performance.now() - t0 > 100) slow.push(`${kind} ${(performance.now() - t0).toFixed(0)} ms`);
+      }
+    };
+  }
+}
+
 // --- The page's side --------------------------------------------------------------
 
 const cdp = await context.newCDPSession(page);
+timeCalls(page, 'page', ['evaluate', '$eval', 'focus', 'setViewportSize', 'fill', 'click']);
+timeCalls(page.mouse, 'mouse', ['click', 'dblclick']);
+timeCalls(page.keyboard, 'keyboard', ['press', 'insertText']);
+timeCalls(cdp, 'cdp', ['send']);
+timeCalls(oracle, 'oracle', ['evaluate']);
 const VIEWS = [{ width: 800, height: 600 }, { width: 360, height: 740 }];
 let view = 0;
 await page.setViewportSize(VIEWS[view]);
 await page.goto(server.url);
 await page.waitForSelector('#InputBox[open]');
+// The measured page in front, as the player's is, once it has loaded: the
+// oracle's page, opened later, would otherwise be the one the browser draws,
+// and this one would get a frame about once a second, which every animation
+// frame, dialog's close and wheel waits for.
+await page.bringToFront();
 
-// What is open over the window, if anything.
-const openNow = () => page.evaluate(() => {
+// The page's controls that a click does something on, and the price labels.
+const CLICKABLE = ['lbPendName', 'imPend', 'lbReSell', 'bChange', 'seLevelField', 'seLevelUp', 'seLevelDown', 'bMax',
+  'imBag', 'imGuild', 'lbGuild', 'lbFG', 'imGold', 'imCrys', 'lbCrystPrice', 'cbLaw', 'cbLawCaption', 'cbRestype',
+  'leSellPrice', 'imCryst_s', 'imGold_S', 'bCalc', 'lbIncome', 'lbSellTax', 'lbMinGold', 'lbMaxGold', 'lbMinCrys',
+  'lbMaxCrys', 'lbDuckPrice', 'lbTax', 'lbLevel', 'lbMaxLevel', 'Caption'];
+const PRICES = ['lbMinGold', 'lbMaxGold', 'lbMinCrys', 'lbMaxCrys', 'lbSellTax', 'lbIncome'];
+const KEYS = ['Tab', 'Shift+Tab', 'Enter', ' ', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
+  'PageUp', 'PageDown', 'Escape', 'Backspace', 'Delete', 'ContextMenu', 'Shift+F10', '5', '0', 'a', 'к'];
+// Everything the soak clicks in or at: where each lies is read with the rest.
+const PLACES = [...new Set([...CLICKABLE, 'seLevel', 'InputBoxOk', 'InputBoxCancel', 'ErrorBoxOk', 'ExplainBoxOk',
+  'MenuItem1', 'MenuItem2'])];
+
+// Every control the window describes.
+const names = (await oracle.evaluate(() => globalThis.describe({}, null, null))).view.map((c) => c.name);
+
+// What the page is, in one call after every input: it waits, in the page, for
+// what the input set going (a new width handled and a frame drawn; a dialog's
+// answer applied, which holds the window busy), then tells what is open, where
+// every control lies, and, when no number dialog or message box is open, what
+// every control shows, what the page keeps, the focus, the price the page's
+// state has settled (as its own module describes the field: what a typed price
+// that stands for no other leaves in force, which the field itself need not
+// show) and the steps' box. Runs on the page's module (`this`).
+function lookInPage(names, places, wait) {
   const $ = (id) => document.getElementById(id);
-  for (const id of ['ErrorBox', 'InputBox', 'ExplainBox']) if ($(id).open) return id;
-  if (!$('pmMin').hidden) return 'pmMin';
-  if (!$('cbMain').hidden) return 'cbMain';
-  if ($('Form1').hasAttribute('aria-busy')) return 'busy';
-  return null;
-});
+  // Resolves once ready() holds, looked at again on every change of an
+  // attribute that opens or holds something and on every resize; a page that
+  // never gets there is a fault.
+  const until = (ready, what) => (ready() ? null : new Promise((resolve, reject) => {
+    const test = () => {
+      if (!ready()) return;
+      stop();
+      resolve();
+    };
+    const watch = new MutationObserver(test);
+    const timer = setTimeout(() => {
+      stop();
+      reject(new Error(`${what} after 10 s`));
+    }, 10000);
+    function stop() {
+      watch.disconnect();
+      removeEventListener('resize', test);
+      clearTimeout(timer);
+    }
+    watch.observe(document.documentElement, { subtree: true, attributes: true, attributeFilter: ['aria-busy', 'open'] });
+    addEventListener('resize', test);
+  }));
+  return (async () => {
+    if (wait.width) await until(() => innerWidth === wait.width, `the page is ${innerWidth} px wide`);
+    if (wait.frame) await new Promise((ok) => requestAnimationFrame(() => ok()));
+    await until(() => !$('Form1').hasAttribute('aria-busy') || $('InputBox').open || $('ErrorBox').open,
+      'the window is still busy');
+
+    let open = ['ErrorBox', 'InputBox', 'ExplainBox'].find((id) => $(id).open) ?? null;
+    if (!open && !$('pmMin').hidden) open = 'pmMin';
+    else if (!open && !$('cbMain').hidden) open = 'cbMain';
+    else if (!open && $('Form1').hasAttribute('aria-busy')) open = 'busy';
+    const boxes = {};
+    for (const id of places) {
+      const el = $(id);
+      const r = el && !el.closest('[hidden]') ? el.getBoundingClientRect() : null;
+      boxes[id] = r && r.width > 0 && r.height > 0 ? { x: r.x, y: r.y, w: r.width, h: r.height } : null;
+    }
+    const now = {
+      open,
+      boxes,
+      items: $('cbMain').querySelectorAll('[role="option"]').length,
+      copyEnabled: !$('MenuItem1').disabled,
+      menuOf: $('pmMin').getAttribute('aria-labelledby'),
+    };
+    if (open === 'InputBox' || open === 'ErrorBox') return now;
+
+    const FIELDS = 'input, select, textarea, button';
+    const boxOf = (el) => (el.parentElement?.tagName === 'LABEL' ? el.parentElement : el);
+    const fieldOf = (el) => (el.matches(FIELDS) ? el : el.querySelector('input, select, textarea'));
+    const out = {};
+    for (const name of names) {
+      const el = $(name);
+      if (!el) continue;
+      const field = fieldOf(el);
+      const target = el.matches(FIELDS) ? el : field ?? el;
+      let text;
+      if (el === $('Form1')) text = document.title;
+      else if (el.matches('input[type="checkbox"]')) text = $(`${name}Caption`).textContent;
+      else if (el.matches('input, textarea')) text = el.value;
+      else text = el.textContent;
+      const options = el.tagName === 'SELECT' ? [...el.options] : [...el.querySelectorAll('[role="option"]')];
+      out[name] = {
+        text,
+        accessibleName: target.getAttribute('aria-label'),
+        hint: $(`${name}Hint`)?.textContent ?? null,
+        shown: !boxOf(el).hidden,
+        enabled: (el.matches(FIELDS) ? [el] : [...el.querySelectorAll(FIELDS)]).every((f) => !f.disabled),
+        checked: el.checked ?? null,
+        value: el.getAttribute('role') === 'listbox'
+          ? options.findIndex((o) => o.getAttribute('aria-selected') === 'true')
+          : field?.tagName === 'SELECT' ? field.selectedIndex : field?.value ?? null,
+        minimum: field?.min ?? null,
+        maximum: field?.max ?? null,
+        picture: el.getAttribute('src'),
+        items: options.map((o) => o.textContent),
+        blank: el.classList.contains('blank'),
+        maxLength: el.maxLength ?? null,
+      };
+    }
+    now.out = out;
+    try {
+      now.kept = JSON.parse(localStorage.getItem('mertsalin.seller')).seller;
+    } catch { /* nothing kept: a fault the check reports */ }
+    now.focus = document.activeElement?.id ?? '';
+    now.settled = JSON.parse(this.UTF8ToString(this._mw_view())).find((c) => c.name === 'leSellPrice')?.text ?? null;
+    if (open === 'ExplainBox') {
+      now.steps = { caption: $('ExplainBoxCaption').textContent, text: $('ExplainBoxText').textContent };
+    }
+    return now;
+  })();
+}
+
+// The page as the last look found it; what to wait for at the next.
+let now = null;
+let waitFor = {};
+async function look() {
+  const wait = waitFor;
+  waitFor = {};
+  const { result, exceptionDetails } = await cdp.send('Runtime.callFunctionOn', {
+    objectId: await pageModel(),
+    functionDeclaration: lookInPage.toString(),
+    arguments: [{ value: names }, { value: PLACES }, { value: wait }],
+    returnByValue: true,
+    awaitPromise: true,
+  });
+  if (exceptionDetails) throw new Error(exceptionDetails.exception?.description ?? exceptionDetails.text);
+  now = result.value;
+  return now;
+}
+
+// The amount the copy menu last copied, to be held against the description.
+let copiedFrom = null;
+// The price label whose steps the explanation box last showed.
+let explained = null;
 
 // Answers whatever dialogs the action brought up, as a player would: random
 // text or the default with OK (by button or Enter), or Cancel (by button or
-// Escape); a message box with OK or Enter.
+// Escape); a message box with OK or Enter. Leaves `now` as the page is once
+// they are answered.
 async function answerDialogs(log) {
   for (let round = 0; round < 8; round++) {
-    // A dialog's answer is applied once its close has been handled.
-    await page.waitForFunction(() => !document.getElementById('Form1').hasAttribute('aria-busy')
-      || document.getElementById('InputBox').open || document.getElementById('ErrorBox').open);
-    const open = await openNow();
+    const { open } = await look();
     if (open === 'InputBox') {
       const how = below(5);
       if (how <= 2) {
@@ -210,6 +372,7 @@ async function answerDialogs(log) {
         await page.keyboard.press('Escape');
       }
     } else if (open === 'ErrorBox' || open === 'ExplainBox') {
+      if (open === 'ExplainBox') await checkExplanation();
       log.push(`${open} OK`);
       if (chance(0.5)) await tap(`${open}Ok`);
       else await page.keyboard.press('Enter');
@@ -217,54 +380,39 @@ async function answerDialogs(log) {
       return;
     }
   }
+  await look();
 }
 
-// The page's controls that a click does something on, and the price labels.
-const CLICKABLE = ['lbPendName', 'imPend', 'lbReSell', 'bChange', 'seLevelField', 'seLevelUp', 'seLevelDown', 'bMax',
-  'imBag', 'imGuild', 'lbGuild', 'lbFG', 'imGold', 'imCrys', 'lbCrystPrice', 'cbLaw', 'cbLawCaption', 'cbRestype',
-  'leSellPrice', 'imCryst_s', 'imGold_S', 'bCalc', 'lbIncome', 'lbSellTax', 'lbMinGold', 'lbMaxGold', 'lbMinCrys',
-  'lbMaxCrys', 'lbDuckPrice', 'lbTax', 'lbLevel', 'lbMaxLevel', 'Caption'];
-const PRICES = ['lbMinGold', 'lbMaxGold', 'lbMinCrys', 'lbMaxCrys', 'lbSellTax', 'lbIncome'];
-const KEYS = ['Tab', 'Shift+Tab', 'Enter', ' ', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
-  'PageUp', 'PageDown', 'Escape', 'Backspace', 'Delete', 'ContextMenu', 'Shift+F10', '5', '0', 'a', 'к'];
-
-const box = (id) => page.evaluate((id) => {
-  const el = document.getElementById(id);
-  if (!el || el.closest('[hidden]')) return null;
-  const r = el.getBoundingClientRect();
-  return r.width > 0 && r.height > 0 ? { x: r.x, y: r.y, w: r.width, h: r.height } : null;
-}, id);
-
-// A click in the middle of a control, as the mouse gives it.
+// A click in the middle of a control, as the mouse gives it, where the last
+// look found it.
 async function tap(id, options = {}) {
-  const b = await box(id);
+  const b = now.boxes[id];
   if (!b) return false;
   await page.mouse.click(b.x + b.w / 2, b.y + b.h / 2, options);
   return true;
 }
 
 // A point inside a control, or anywhere in the view.
-async function somewhere(id) {
-  const b = id ? await box(id) : null;
+function somewhere(id) {
+  const b = id ? now.boxes[id] : null;
   if (b) return { x: b.x + 1 + next() * Math.max(0, b.w - 2), y: b.y + 1 + next() * Math.max(0, b.h - 2) };
   const { width, height } = VIEWS[view];
   return { x: next() * width, y: next() * height };
 }
 
-// The amount the copy menu last copied, to be held against the description.
-let copiedFrom = null;
-// The price label whose steps the explanation box last showed.
-let explained = null;
-
+// Closes the open pendant list as a player would.
 async function closeList(log) {
-  if (await openNow() !== 'cbMain') return;
   const how = below(4);
   if (how === 0) {
-    const items = await page.$$eval('#cbMain [role="option"]', (els) => els.length);
-    const i = below(items);
+    const i = below(now.items);
     log.push(`choose item ${i}`);
-    await page.$eval(`#cbMainItem${i}`, (el) => el.scrollIntoView({ block: 'nearest' }));
-    await tap(`cbMainItem${i}`);
+    const b = await page.evaluate((id) => {
+      const el = document.getElementById(id);
+      el.scrollIntoView({ block: 'nearest' });
+      const r = el.getBoundingClientRect();
+      return { x: r.x, y: r.y, w: r.width, h: r.height };
+    }, `cbMainItem${i}`);
+    await page.mouse.click(b.x + b.w / 2, b.y + b.h / 2);
   } else if (how === 1) {
     const key = pick(['ArrowDown', 'ArrowUp', 'PageDown', 'End', 'Home', 'к', 'Н']);
     log.push(`${key}, Enter`);
@@ -279,25 +427,25 @@ async function closeList(log) {
   }
 }
 
+// Closes the open copy menu of a price label as a player would.
 async function closeMenu(label, log) {
-  if (await openNow() !== 'pmMin') return;
   const how = below(4);
   if (how === 0 || how === 1) {
-    const enabled = await page.$eval('#MenuItem1', (el) => !el.disabled);
+    const enabled = now.copyEnabled;
     log.push(`copy${enabled ? '' : ' (disabled)'}`);
     await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
     await tap('MenuItem1');
     copiedFrom = label;
     // The copy item under the pointer copies and nothing else: a box opened
     // here would be the steps' item taking its press.
-    if (await openNow() === 'ExplainBox') problems.push(`the copy item of ${label} opened the steps' box`);
+    if ((await look()).open === 'ExplainBox') problems.push(`the copy item of ${label} opened the steps' box`);
     // A disabled item keeps the menu open, as the window's does: the player
     // gives up with Escape.
     if (!enabled) await page.keyboard.press('Escape');
   } else if (how === 2) {
     log.push('steps');
+    explained = label;
     await tap('MenuItem2');
-    if (await openNow() === 'ExplainBox') explained = label;
   } else {
     log.push('Escape');
     await page.keyboard.press('Escape');
@@ -315,19 +463,21 @@ async function press(key) {
   }
 }
 
+// One action, on the page as the last look found it; what it opened is
+// answered or closed, and `now` is left as the page is after it.
 async function act(log) {
   const kind = below(100);
   if (kind < 30) {
     const id = pick(CLICKABLE);
-    const at = await somewhere(id);
+    const at = somewhere(id);
     log.push(`click ${id} at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
     await page.mouse.click(at.x, at.y);
   } else if (kind < 36) {
-    const at = await somewhere(chance(0.5) ? pick(CLICKABLE) : null);
+    const at = somewhere(chance(0.5) ? pick(CLICKABLE) : null);
     log.push(`double click at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
     await page.mouse.dblclick(at.x, at.y);
   } else if (kind < 40) {
-    const at = await somewhere(null);
+    const at = somewhere(null);
     log.push(`click at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
     await page.mouse.click(at.x, at.y);
   } else if (kind < 55) {
@@ -335,7 +485,7 @@ async function act(log) {
     log.push(`key ${key}`);
     await press(key);
   } else if (kind < 60) {
-    const at = await somewhere('seLevel');
+    const at = somewhere('seLevel');
     const notches = pick([-3, -1, -1, 1, 1, 2, 5]);
     log.push(`wheel ${notches} at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
     // Straight to the browser: Playwright's wheel waits for a scroll that
@@ -354,29 +504,28 @@ async function act(log) {
       }
     }
   } else if (kind < 80) {
+    // Closed below, with whatever else the action left open.
     const opener = pick(['lbPendName', 'imPend', 'bChange']);
     log.push(`open the list by ${opener}`);
-    if (await tap(opener)) await closeList(log);
+    await tap(opener);
   } else if (kind < 90) {
     const label = pick(PRICES);
-    const b = await box(label);
     log.push(`copy menu on ${label}`);
-    if (b) {
+    if (now.boxes[label]) {
       if (chance(0.5)) {
         await tap(label, { button: 'right' });
       } else {
         await page.focus(`#${label}`);
         await page.keyboard.press(pick(['Shift+F10', 'ContextMenu']));
       }
-      await closeMenu(label, log);
+      if ((await look()).open === 'pmMin') await closeMenu(label, log);
     }
   } else if (kind < 93) {
     view = 1 - view;
     log.push(`layout ${VIEWS[view].width} px`);
     await page.setViewportSize(VIEWS[view]);
     // The groups move once the width's change has been handled.
-    await page.waitForFunction((w) => innerWidth === w, VIEWS[view].width);
-    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => ok())));
+    waitFor = { width: VIEWS[view].width, frame: true };
   } else {
     const id = pick(['lbCrystPrice', 'lbIncome', 'lbFG', 'lbReSell', 'seLevelField']);
     log.push(`ask by ${id}`);
@@ -384,138 +533,95 @@ async function act(log) {
   }
   await answerDialogs(log);
   // A list or menu the action left open is closed as a player would.
-  if (await openNow() === 'cbMain') await closeList(log);
-  if (await openNow() === 'pmMin') await closeMenu(await page.$eval('#pmMin', (m) => m.getAttribute('aria-labelledby')), log);
-  await answerDialogs(log);
+  if (now.open === 'cbMain') {
+    await closeList(log);
+    await answerDialogs(log);
+  }
+  if (now.open === 'pmMin') {
+    await closeMenu(now.menuOf, log);
+    await answerDialogs(log);
+  }
 }
 
 // --- The check ------------------------------------------------------------------
 
-// What the page shows, and what it keeps.
-const shown = (names) => page.evaluate((names) => {
-  const $ = (id) => document.getElementById(id);
-  const FIELDS = 'input, select, textarea, button';
-  const boxOf = (el) => (el.parentElement?.tagName === 'LABEL' ? el.parentElement : el);
-  const fieldOf = (el) => (el.matches(FIELDS) ? el : el.querySelector('input, select, textarea'));
-  const out = {};
-  for (const name of names) {
-    const el = $(name);
-    if (!el) continue;
-    const field = fieldOf(el);
-    const target = el.matches(FIELDS) ? el : field ?? el;
-    let text;
-    if (el === $('Form1')) text = document.title;
-    else if (el.matches('input[type="checkbox"]')) text = $(`${name}Caption`).textContent;
-    else if (el.matches('input, textarea')) text = el.value;
-    else text = el.textContent;
-    const options = el.tagName === 'SELECT' ? [...el.options] : [...el.querySelectorAll('[role="option"]')];
-    out[name] = {
-      text,
-      accessibleName: target.getAttribute('aria-label'),
-      hint: $(`${name}Hint`)?.textContent ?? null,
-      shown: !boxOf(el).hidden,
-      enabled: (el.matches(FIELDS) ? [el] : [...el.querySelectorAll(FIELDS)]).every((f) => !f.disabled),
-      checked: el.checked ?? null,
-      value: el.getAttribute('role') === 'listbox'
-        ? options.findIndex((o) => o.getAttribute('aria-selected') === 'true')
-        : field?.tagName === 'SELECT' ? field.selectedIndex : field?.value ?? null,
-      minimum: field?.min ?? null,
-      maximum: field?.max ?? null,
-      picture: el.getAttribute('src'),
-      items: options.map((o) => o.textContent),
-      blank: el.classList.contains('blank'),
-      maxLength: el.maxLength ?? null,
-    };
-  }
-  let kept = {};
-  try {
-    kept = JSON.parse(localStorage.getItem('mertsalin.seller')).seller;
-  } catch { /* nothing kept: a fault the check reports */ }
-  return { out, kept, focus: document.activeElement?.id ?? '' };
-}, names);
-
-let names = null;
+// The page as the last look found it, held against a fresh evaluation of what
+// it keeps.
 async function check() {
   const faults = [];
-  const open = await openNow();
-  if (open) faults.push(`${open} is left open`);
-  if (!names) names = (await oracle.evaluate(() => globalThis.describe({}, null, null))).view.map((c) => c.name);
-  const page1 = await shown(names);
-  const waiting = page1.out.lbSellTax?.text === placeholders.lbSellTax.text;
-  const { view: expected, explanation } = await oracle.evaluate(
-    ([kept, price, explain]) => globalThis.describe(kept, price, explain),
-    [page1.kept ?? {}, await settledPrice(), explained]);
-  for (const c of expected) {
-    const got = page1.out[c.name];
-    if (!got) {
-      faults.push(`no control ${c.name}`);
-      continue;
-    }
-    const want = waiting && placeholders[c.name] ? { ...c, ...placeholders[c.name] } : c;
-    const differs = (what, a, b) => {
-      if (a !== b) faults.push(`${c.name}: ${what} ${JSON.stringify(a)}, described ${JSON.stringify(b)}`);
-    };
-    // The status line tells the last report for a while. The price field
-    // holds what the player typed, which stands for the settled price or
-    // waits with the sale's placeholders.
-    if (want.text !== undefined && c.name !== 'Status' && c.name !== 'leSellPrice') {
-      differs('text', got.text, want.text);
-    }
-    if (want.accessibleName !== undefined && c.name !== 'Status') differs('name', got.accessibleName, want.accessibleName);
-    if (want.hint !== undefined && got.hint !== null) differs('hint', got.hint, want.hint);
-    if (want.shown !== undefined) differs('shown', got.shown, want.shown);
-    if (want.enabled !== undefined) differs('enabled', got.enabled, want.enabled);
-    if (want.checked !== undefined) differs('checked', got.checked, want.checked);
-    if (want.value !== undefined) differs('value', String(got.value), String(want.value));
-    if (want.minimum !== undefined) differs('minimum', got.minimum, String(want.minimum));
-    if (want.maximum !== undefined) differs('maximum', got.maximum, String(want.maximum));
-    if (want.picture !== undefined) differs('picture', got.picture, `assets/${want.picture}.png`);
-    if (want.items !== undefined) differs('items', JSON.stringify(got.items), JSON.stringify(want.items));
-    if (want.blank !== undefined) differs('blank', got.blank, want.blank);
-    if (want.maxLength !== undefined) differs('length limit', got.maxLength, want.maxLength);
-  }
-  if (copiedFrom) {
-    const c = expected.find((x) => x.name === copiedFrom);
-    const amount = waiting && placeholders[copiedFrom] ? null : c?.copy ?? null;
-    const want = amount ?? '(nothing copied)';
-    // The page writes the clipboard asynchronously: wait for the copy to land
-    // before reading what it left.
-    const clipboard = await page.evaluate(async (want) => {
-      for (let i = 0; i < 40; i++) {
-        const held = await navigator.clipboard.readText();
-        if (held === want) return held;
-        await new Promise((ok) => setTimeout(ok, 25));
+  const page1 = now;
+  if (page1.open) faults.push(`${page1.open} is left open`);
+  if (page1.out) {
+    const waiting = page1.out.lbSellTax?.text === placeholders.lbSellTax.text;
+    const { view: expected } = await oracle.evaluate(
+      ([kept, price]) => globalThis.describe(kept, price, null), [page1.kept ?? {}, page1.settled]);
+    for (const c of expected) {
+      const got = page1.out[c.name];
+      if (!got) {
+        faults.push(`no control ${c.name}`);
+        continue;
       }
-      return navigator.clipboard.readText();
-    }, want);
-    if (clipboard !== want) faults.push(`copied from ${copiedFrom}: ${JSON.stringify(clipboard)}, described ${JSON.stringify(want)}`);
-    copiedFrom = null;
+      const want = waiting && placeholders[c.name] ? { ...c, ...placeholders[c.name] } : c;
+      const differs = (what, a, b) => {
+        if (a !== b) faults.push(`${c.name}: ${what} ${JSON.stringify(a)}, described ${JSON.stringify(b)}`);
+      };
+      // The status line tells the last report for a while. The price field
+      // holds what the player typed, which stands for the settled price or
+      // waits with the sale's placeholders.
+      if (want.text !== undefined && c.name !== 'Status' && c.name !== 'leSellPrice') {
+        differs('text', got.text, want.text);
+      }
+      if (want.accessibleName !== undefined && c.name !== 'Status') differs('name', got.accessibleName, want.accessibleName);
+      if (want.hint !== undefined && got.hint !== null) differs('hint', got.hint, want.hint);
+      if (want.shown !== undefined) differs('shown', got.shown, want.shown);
+      if (want.enabled !== undefined) differs('enabled', got.enabled, want.enabled);
+      if (want.checked !== undefined) differs('checked', got.checked, want.checked);
+      if (want.value !== undefined) differs('value', String(got.value), String(want.value));
+      if (want.minimum !== undefined) differs('minimum', got.minimum, String(want.minimum));
+      if (want.maximum !== undefined) differs('maximum', got.maximum, String(want.maximum));
+      if (want.picture !== undefined) differs('picture', got.picture, `assets/${want.picture}.png`);
+      if (want.items !== undefined) differs('items', JSON.stringify(got.items), JSON.stringify(want.items));
+      if (want.blank !== undefined) differs('blank', got.blank, want.blank);
+      if (want.maxLength !== undefined) differs('length limit', got.maxLength, want.maxLength);
+    }
+    if (copiedFrom) {
+      const c = expected.find((x) => x.name === copiedFrom);
+      const amount = waiting && placeholders[copiedFrom] ? null : c?.copy ?? null;
+      const want = amount ?? '(nothing copied)';
+      // The page writes the clipboard asynchronously: wait for the copy to
+      // land before reading what it left.
+      const clipboard = await page.evaluate(async (want) => {
+        for (let i = 0; i < 40; i++) {
+          const held = await navigator.clipboard.readText();
+          if (held === want) return held;
+          await new Promise((ok) => setTimeout(ok, 25));
+        }
+        return navigator.clipboard.readText();
+      }, want);
+      if (clipboard !== want) faults.push(`copied from ${copiedFrom}: ${JSON.stringify(clipboard)}, described ${JSON.stringify(want)}`);
+    }
   }
-  if (explained) {
-    // Checked while the box was open, before the answer closed it: here only
-    // that the steps were those of the state.
-    explained = null;
-  }
-  if (explanation === undefined) faults.push('no explanation');
+  copiedFrom = null;
+  explained = null;
   faults.push(...problems.splice(0));
   return faults;
 }
 
-// The explanation box is held against the fresh steps while it is open.
+// The explanation box, while it is open, against the fresh steps of the
+// label it was asked for.
 async function checkExplanation() {
-  if (await openNow() !== 'ExplainBox' || !explained) return [];
-  const page1 = await shown(['lbSellTax']);
+  if (!explained || !now.steps) return;
   const { explanation } = await oracle.evaluate(([kept, price, explain]) => globalThis.describe(kept, price, explain),
-    [page1.kept ?? {}, await settledPrice(), explained]);
-  const got = await page.evaluate(() => ({
-    caption: document.getElementById('ExplainBoxCaption').textContent,
-    text: document.getElementById('ExplainBoxText').textContent,
-  }));
-  if (!explanation) return [`the steps of ${explained} shown, where there are none`];
-  const faults = [];
-  if (got.caption !== explanation.caption) faults.push(`the steps' caption ${JSON.stringify(got.caption)}, described ${JSON.stringify(explanation.caption)}`);
-  if (got.text !== explanation.text) faults.push(`the steps of ${explained} differ from the described ones`);
-  return faults;
+    [now.kept ?? {}, now.settled, explained]);
+  if (!explanation) {
+    problems.push(`the steps of ${explained} shown, where there are none`);
+  } else {
+    if (now.steps.caption !== explanation.caption) {
+      problems.push(`the steps' caption ${JSON.stringify(now.steps.caption)}, described ${JSON.stringify(explanation.caption)}`);
+    }
+    if (now.steps.text !== explanation.text) problems.push(`the steps of ${explained} differ from the described ones`);
+  }
+  explained = null;
 }
 
 // --- Memory -----------------------------------------------------------------------
@@ -549,21 +655,6 @@ async function pageModel() {
   await cdp.send('Runtime.releaseObjectGroup', { objectGroup: group });
   if (!modelHandle) throw new Error('the page\'s module is not in its script\'s scope');
   return modelHandle;
-}
-
-// The price the page's state has settled, as its own module describes the
-// field: what a typed price that stands for no other leaves in force, which
-// the field itself need not show.
-async function settledPrice() {
-  const { result } = await cdp.send('Runtime.callFunctionOn', {
-    objectId: await pageModel(),
-    functionDeclaration: `function () {
-      const view = JSON.parse(this.UTF8ToString(this._mw_view()));
-      return view.find((c) => c.name === 'leSellPrice')?.text ?? null;
-    }`,
-    returnByValue: true,
-  });
-  return result.value;
 }
 
 // The page's JavaScript heap after a full collection, and the top of the
@@ -603,12 +694,12 @@ for (let i = 1; i <= ACTIONS; i++) {
     const t0 = performance.now();
     await act(log);
     const t1 = performance.now();
-    found = [...await checkExplanation(), ...await check()];
+    found = await check();
     if (options.verbose) log.push(`(${(t1 - t0).toFixed(0)} + ${(performance.now() - t1).toFixed(0)} ms)`);
   } catch (e) {
     found = [`the action failed: ${e.message.split('\n')[0]}`];
   }
-  if (options.verbose) console.log(`${i}: ${log.join(', ')}`);
+  if (options.verbose) console.log(`${i}: ${log.join(', ')}${slow.length ? ` [${slow.splice(0).join('; ')}]` : ''}`);
   if (found.length) {
     faults.push({ action: i, log, faults: found });
     console.log(`action ${i}: ${log.join(', ')}\n  ${found.join('\n  ')}`);
@@ -627,6 +718,11 @@ const seconds = (Date.now() - started) / 1000;
 
 const jsGrowth = (end.js - warm.js) / 1024;
 const wasmGrowth = end.wasmTop !== null && warm.wasmTop !== null ? (end.wasmTop - warm.wasmTop) / 1024 : null;
+if (options.profile) {
+  for (const [kind, [n, ms]] of [...spent].sort((a, b) => b[1][1] - a[1][1])) {
+    console.log(`soak: ${kind}: ${n} calls, ${(ms / 1000).toFixed(1)} s, ${(ms / Math.max(1, done)).toFixed(1)} ms an action`);
+  }
+}
 console.log(`soak: seed ${SEED}: ${done} actions in ${seconds.toFixed(0)} s, ${faults.length} faulty`);
 console.log(`soak: JavaScript heap ${(warm.js / 1024).toFixed(0)} KB after action ${WARMUP}, ${(end.js / 1024).toFixed(0)} KB`
   + ` at the end: ${jsGrowth >= 0 ? '+' : ''}${jsGrowth.toFixed(0)} KB (limit ${HEAP_LIMIT_KB} KB)`);
