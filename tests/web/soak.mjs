@@ -255,7 +255,26 @@ function lookInPage(names, places, wait) {
   }));
   return (async () => {
     if (wait.width) await until(() => innerWidth === wait.width, `the page is ${innerWidth} px wide`);
-    if (wait.frame) await new Promise((ok) => requestAnimationFrame(() => ok()));
+    const frame = () => new Promise((ok) => requestAnimationFrame(() => ok()));
+    if (wait.frame) await frame();
+    if (wait.still) {
+      // The browser scrolls over frames, and a wheel's scroll starts a frame
+      // or two after the wheel: the page is still once two frames have
+      // passed with no scroll anywhere in it.
+      let scrolled = false;
+      const onScroll = () => { scrolled = true; };
+      document.addEventListener('scroll', onScroll, { capture: true });
+      try {
+        for (let quiet = 0, frames = 0; quiet < 2; frames++) {
+          if (frames > 600) throw new Error('the page still scrolls after 600 frames');
+          scrolled = false;
+          await frame();
+          quiet = scrolled ? 0 : quiet + 1;
+        }
+      } finally {
+        document.removeEventListener('scroll', onScroll, { capture: true });
+      }
+    }
     await until(() => !$('Form1').hasAttribute('aria-busy') || $('InputBox').open || $('ErrorBox').open,
       'the window is still busy');
 
@@ -484,6 +503,7 @@ async function act(log) {
     const key = pick(KEYS);
     log.push(`key ${key}`);
     await press(key);
+    waitFor = { still: true };
   } else if (kind < 60) {
     const at = somewhere('seLevel');
     const notches = pick([-3, -1, -1, 1, 1, 2, 5]);
@@ -491,6 +511,7 @@ async function act(log) {
     // Straight to the browser: Playwright's wheel waits for a scroll that
     // the level's turn never brings.
     await cdp.send('Input.dispatchMouseEvent', { type: 'mouseWheel', x: at.x, y: at.y, deltaX: 0, deltaY: -120 * notches });
+    waitFor = { still: true };
   } else if (kind < 70) {
     const pasted = randomText();
     log.push(`paste ${JSON.stringify(pasted)}`);
