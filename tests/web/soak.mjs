@@ -15,6 +15,7 @@
 //
 //   node tests/web/soak.mjs [--actions N] [--seed S] [--warmup W]
 //                           [--heap-limit-kb K] [--wasm-limit-kb K]
+//                           [--verbose] [--profile]
 //
 // A run is fixed by its seed: a failure prints it, with the command that plays
 // the same run again. Status 1 on any fault.
@@ -26,7 +27,7 @@ const { values: options } = parseArgs({
     actions: { type: 'string', default: '2000' },
     seed: { type: 'string', default: '1' },
     warmup: { type: 'string', default: '' },
-    'heap-limit-kb': { type: 'string', default: '1024' },
+    'heap-limit-kb': { type: 'string', default: '512' },
     'wasm-limit-kb': { type: 'string', default: '16' },
     verbose: { type: 'boolean', default: false },
     profile: { type: 'boolean', default: false },
