@@ -48,14 +48,15 @@ export async function serveSite(root = site) {
   return { url, requests, close: () => new Promise((ok) => server.close(ok)) };
 }
 
-// A fresh browser with a profile of its own that nothing else shares.
-export async function launchChromium() {
+// A fresh browser with a profile of its own that nothing else shares; `args`
+// are further switches of Chromium's.
+export async function launchChromium({ args = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'mertsalin-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync', ...args],
     viewport: { width: 800, height: 600 },
   });
   return {

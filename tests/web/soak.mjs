@@ -93,7 +93,11 @@ function randomText() {
 // --- The browser and the fresh evaluation -------------------------------------------
 
 const server = await serveSite();
-const browser = await launchChromium();
+// Scrolls jump rather than glide: a smooth scroll, which the browser runs on
+// its own over a time the load stretches, would leave the controls where the
+// next click finds them to chance, and the same seed would play other
+// actions.
+const browser = await launchChromium({ args: ['--disable-smooth-scrolling'] });
 const { context } = browser;
 await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url.replace(/\/$/, '') });
 const page = await context.newPage();
@@ -259,9 +263,9 @@ function lookInPage(names, places, wait) {
     const frame = () => new Promise((ok) => requestAnimationFrame(() => ok()));
     if (wait.frame) await frame();
     if (wait.still) {
-      // The browser scrolls over frames, and a wheel's scroll starts a frame
-      // or two after the wheel: the page is still once two frames have
-      // passed with no scroll anywhere in it.
+      // A wheel's scroll reaches the page a frame or two after the wheel:
+      // the page is still once two frames have passed with no scroll
+      // anywhere in it.
       let scrolled = false;
       const onScroll = () => { scrolled = true; };
       document.addEventListener('scroll', onScroll, { capture: true });
