@@ -171,7 +171,8 @@ const placeholders = await oracle.evaluate(async () => {
 });
 
 // Where an action's time goes: with --profile every call to the browser is
-// timed by its kind, and the totals are printed at the end.
+// timed by its kind, and the totals are printed at the end; with --verbose
+// too, each action lists its calls that took over 100 ms.
 const spent = new Map();
 const slow = [];
 function timeCalls(object, label, methods) {
@@ -186,7 +187,7 @@ function timeCalls(object, label, methods) {
         const kind = `${label}.${method}${method === 'send' ? ` ${args[0]}` : ''}`;
         const [n, ms] = spent.get(kind) ?? [0, 0];
         spent.set(kind, [n + 1, ms + performance.now() - t0]);
-        if (performance.now() - t0 > 100) slow.push(`${kind} ${(performance.now() - t0).toFixed(0)} ms`);
+        if (options.verbose && performance.now() - t0 > 100) slow.push(`${kind} ${(performance.now() - t0).toFixed(0)} ms`);
       }
     };
   }
@@ -195,7 +196,7 @@ function timeCalls(object, label, methods) {
 // --- The page's side --------------------------------------------------------------
 
 const cdp = await context.newCDPSession(page);
-timeCalls(page, 'page', ['evaluate', '$eval', 'focus', 'setViewportSize', 'fill', 'click']);
+timeCalls(page, 'page', ['evaluate', 'focus', 'setViewportSize', 'fill', 'click']);
 timeCalls(page.mouse, 'mouse', ['click', 'dblclick']);
 timeCalls(page.keyboard, 'keyboard', ['press', 'insertText']);
 timeCalls(cdp, 'cdp', ['send']);
