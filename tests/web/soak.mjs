@@ -211,6 +211,16 @@ await page.waitForSelector('#InputBox[open]');
 // and this one would get a frame about once a second, which every animation
 // frame, dialog's close and wheel waits for.
 await page.bringToFront();
+// The wiki link, followed by a click or a key, opens the wiki in a tab of its
+// own, in front: it is closed and the calculator brought back to the front,
+// as a player comes back to it. Behind another tab the page would draw no
+// frame, and the look waits for frames.
+let linksFollowed = 0;
+context.on('page', (opened) => {
+  linksFollowed++;
+  opened.close().catch(() => {});
+  page.bringToFront().catch(() => {});
+});
 
 // The page's controls that a click does something on, and the price labels.
 const CLICKABLE = ['lbPendName', 'imPend', 'lbReSell', 'bChange', 'seLevelField', 'seLevelUp', 'seLevelDown', 'bMax',
@@ -261,7 +271,15 @@ function lookInPage(names, places, wait) {
   }));
   return (async () => {
     if (wait.width) await until(() => innerWidth === wait.width, `the page is ${innerWidth} px wide`);
-    const frame = () => new Promise((ok) => requestAnimationFrame(() => ok()));
+    // A page that draws no frame (one left behind another tab) is a fault,
+    // not a wait without end.
+    const frame = () => new Promise((ok, fail) => {
+      const timer = setTimeout(() => fail(new Error(`no frame drawn in 10 s${document.hidden ? ', the page hidden' : ''}`)), 10000);
+      requestAnimationFrame(() => {
+        clearTimeout(timer);
+        ok();
+      });
+    });
     if (wait.frame) await frame();
     if (wait.still) {
       // A wheel's scroll reaches the page a frame or two after the wheel:
@@ -750,7 +768,7 @@ if (options.profile) {
     console.log(`soak: ${kind}: ${n} calls, ${(ms / 1000).toFixed(1)} s, ${(ms / Math.max(1, done)).toFixed(1)} ms an action`);
   }
 }
-console.log(`soak: seed ${SEED}: ${done} actions in ${seconds.toFixed(0)} s, ${faults.length} faulty`);
+console.log(`soak: seed ${SEED}: ${done} actions in ${seconds.toFixed(0)} s, ${faults.length} faulty, the wiki link followed ${linksFollowed} times`);
 console.log(`soak: JavaScript heap ${(warm.js / 1024).toFixed(0)} KB after action ${WARMUP}, ${(end.js / 1024).toFixed(0)} KB`
   + ` at the end: ${jsGrowth >= 0 ? '+' : ''}${jsGrowth.toFixed(0)} KB (limit ${HEAP_LIMIT_KB} KB)`);
 if (wasmGrowth === null) {
