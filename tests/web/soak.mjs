@@ -216,10 +216,13 @@ await page.bringToFront();
 // as a player comes back to it. Behind another tab the page would draw no
 // frame, and the look waits for frames.
 let linksFollowed = 0;
+let backInFront = Promise.resolve();
 context.on('page', (opened) => {
   linksFollowed++;
-  opened.close().catch(() => {});
-  page.bringToFront().catch(() => {});
+  backInFront = (async () => {
+    await opened.close().catch(() => {});
+    await page.bringToFront().catch(() => {});
+  })();
 });
 
 // The page's controls that a click does something on, and the price labels.
@@ -643,7 +646,15 @@ async function check() {
         }
         return navigator.clipboard.readText();
       }, want);
-      if (clipboard !== want) faults.push(`copied from ${copiedFrom}: ${JSON.stringify(clipboard)}, described ${JSON.stringify(want)}`);
+      if (clipboard !== want) {
+        // What the page said of the copy, and whether it had the focus, which
+        // a browser asks of a page that writes the clipboard.
+        const { status, focused } = await page.evaluate(() => ({
+          status: document.getElementById('Status').textContent, focused: document.hasFocus(),
+        }));
+        faults.push(`copied from ${copiedFrom}: ${JSON.stringify(clipboard)}, described ${JSON.stringify(want)}`
+          + ` (the status line: ${JSON.stringify(status)}; the page ${focused ? 'had' : 'did not have'} the focus)`);
+      }
     }
   }
   copiedFrom = null;
@@ -735,9 +746,14 @@ let done = 0;
 for (let i = 1; i <= ACTIONS; i++) {
   const log = [];
   let found;
+  const followed = linksFollowed;
   try {
+    // Each action starts with the calculator in front again, as a player
+    // who followed the link comes back to it before going on.
+    await backInFront;
     const t0 = performance.now();
     await act(log);
+    if (linksFollowed !== followed) log.push('(the wiki link opened a tab, closed)');
     const t1 = performance.now();
     found = await check();
     if (options.verbose) log.push(`(${(t1 - t0).toFixed(0)} + ${(performance.now() - t1).toFixed(0)} ms)`);
