@@ -1,7 +1,8 @@
 // The page's first and repeat visits against a blank page on the same server,
-// in the same browser, interleaved: each run visits, on an origin the browser
-// has never seen (a server of its own), the blank page and the calculator,
-// then, once the calculator's worker keeps the page, both again. Times are
+// in the same browser, interleaved: each run visits, each on an origin the
+// browser has never seen (a server of its own), the blank page and the
+// calculator, then, once the calculator's worker keeps the page, both again on
+// the calculator's origin, through its worker. Times are
 // taken inside each page, from the navigation's start: for the calculator to
 // the mertsalin-interactive mark (the start-up question ready, the model
 // loaded), for the blank page to the end of its load event. Prints the median
@@ -72,7 +73,15 @@ try {
       const order = i % 2 ? ['page', 'blank'] : ['blank', 'page'];
       let opened = null;
       for (const which of order) {
-        if (which === 'blank') first.blank.push(await blank(context, server.url));
+        if (which === 'blank') {
+          // On an origin of its own, as new to the browser as the calculator's:
+          // after the calculator, its own origin would have a worker that
+          // answers the blank page too, and the first visit of the blank page
+          // would be a visit through that worker.
+          const own = await serveSite(root);
+          first.blank.push(await blank(context, own.url));
+          own.close();
+        }
         else {
           opened = await calculator(context, server.url, { keepOpen: true });
           first.page.push(opened.interactive);
