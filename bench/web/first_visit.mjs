@@ -81,8 +81,7 @@ try {
           const own = await serveSite(root);
           first.blank.push(await blank(context, own.url));
           own.close();
-        }
-        else {
+        } else {
           opened = await calculator(context, server.url, { keepOpen: true });
           first.page.push(opened.interactive);
           html.push(opened.html);
